@@ -1,0 +1,41 @@
+#pragma once
+// The shared file-dialog record: a caller fills it, calls one of the two
+// dialogs and reads back the chosen path (empty when cancelled).
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace vx {
+
+class Plataforma;
+
+struct TDialogoFichero {
+  // Pairs of description and pattern, each followed by "|":
+  // "Ficheros de Apuestas (*.TXT)|*.TXT|".
+  QString filtro;
+  QString tituloFichero;      // out: chosen file's name without its folder
+  int32_t indiceFiltro = 0;   // in: 1-based pair shown first; out: pair in force
+  QString nombreFichero;      // in (save): name proposed; out: chosen path or ""
+  QString extensionDefecto;   // save only
+  bool multiSeleccion = false;  // open only; applies to one call
+  QString directorioInicial;
+  QString titulo;
+};
+
+// "desc|pat|desc|pat|" -> Qt name filters "desc (pat)". A description that
+// already names its pattern is kept as it is; several patterns separated by
+// ";" become a space-separated list.
+QStringList ConvertirFiltro(const QString& filtro);
+
+// Both set `resultado` (0 on cancel), fill the record's out fields and return
+// the chosen path. Several chosen files come back as the folder followed by
+// the file names, separated by ";". The multi-select flag is cleared after
+// the call, so it never leaks into the next dialog.
+QString MostrarDialogoAbrir(Plataforma& plataforma, TDialogoFichero& dialogo, int32_t& resultado);
+QString MostrarDialogoGuardar(Plataforma& plataforma, TDialogoFichero& dialogo, int32_t& resultado);
+
+// The text up to its first character 0, or all of it.
+QString CortarEnNulo(const QString& texto);
+
+}  // namespace vx

@@ -1,0 +1,24 @@
+#pragma once
+// Plain-text reports: the whole text goes to "VELTRAMIX_<NOMBRE>.txt" in the
+// program's folder (an existing file is replaced), then the file is opened in
+// the text editor. Every report ends with one extra CRLF.
+
+#include <QString>
+
+namespace vx {
+
+class Plataforma;
+
+enum class AbrirInforme { Si, No };
+enum class MensajeFallo { ConDescripcion, SinDescripcion };
+
+// The path a report of that name goes to.
+QString RutaInforme(Plataforma& plataforma, const QString& nombre);
+
+// Writes and opens the report. On failure shows "ERROR AL GENERAR EL FICHERO EN
+// EL BLOC DE NOTAS (<description>)" (or the text alone) and returns false.
+bool InformeBlocNotas(Plataforma& plataforma, const QString& nombre, const QString& texto,
+                      AbrirInforme abrir = AbrirInforme::Si,
+                      MensajeFallo mensaje = MensajeFallo::ConDescripcion);
+
+}  // namespace vx
