@@ -8,16 +8,26 @@
 namespace vx {
 
 QStringList ConvertirFiltro(const QString& filtro) {
-  QStringList partes = filtro.split(QLatin1Char('|'));
+  const QStringList partes = filtro.split(QLatin1Char('|'));
   QStringList filtros;
   for (qsizetype i = 0; i + 1 < partes.size(); i += 2) {
-    const QString descripcion = partes.at(i).trimmed();
-    QString patrones = partes.at(i + 1).trimmed();
+    QString descripcion = partes.at(i).trimmed();
+    const QString patrones = partes.at(i + 1).trimmed();
     if (descripcion.isEmpty() && patrones.isEmpty()) continue;
-    patrones.replace(QLatin1Char(';'), QLatin1Char(' '));
-    // Qt reads the patterns from the last parentheses of the filter: put the
-    // real pattern there, whatever the description already says.
-    filtros << QStringLiteral("%1 (%2)").arg(descripcion, patrones.simplified());
+    // Qt reads the patterns from the parentheses at the end of the filter, so
+    // the description's own "(*.TXT)" gives way to the real list.
+    const qsizetype abre = descripcion.lastIndexOf(QLatin1Char('('));
+    if (abre > 0 && descripcion.endsWith(QLatin1Char(')')))
+      descripcion = descripcion.left(abre).trimmed();
+    // Names on this file system are case-sensitive: "*.TXT" must also find
+    // "apuestas.txt".
+    QStringList lista;
+    for (const QString& patron : patrones.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+      for (const QString& variante : {patron.trimmed(), patron.trimmed().toLower(),
+                                      patron.trimmed().toUpper()})
+        if (!lista.contains(variante)) lista << variante;
+    }
+    filtros << QStringLiteral("%1 (%2)").arg(descripcion, lista.join(QLatin1Char(' ')));
   }
   return filtros;
 }

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+
+#include "core/dialogos.h"
+#include "core/ficheros.h"
+#include "core/formato.h"
+#include "core/informe.h"
+#include "support/plataforma_falsa.h"
+
+namespace vx {
+namespace {
+
+TEST(Formato, numerosALaEspanola) {
+  // Whatever the machine says, the program writes the Spanish way.
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  EXPECT_EQ(FormatoMiles(13983816), QStringLiteral("13.983.816"));
+  EXPECT_EQ(FormatoMiles(0), QStringLiteral("0"));
+  EXPECT_EQ(FormatoMiles(999), QStringLiteral("999"));
+  EXPECT_EQ(FormatoMiles(1000), QStringLiteral("1.000"));
+  EXPECT_EQ(FormatoMiles(-1234), QStringLiteral("-1.234"));
+  EXPECT_EQ(FormatoDosDigitos(7), QStringLiteral("07"));
+  EXPECT_EQ(FormatoDosDigitos(49), QStringLiteral("49"));
+  EXPECT_EQ(FormatoCeros(5, 3), QStringLiteral("005"));
+  EXPECT_EQ(FormatoDecimal(12.25, 2), QStringLiteral("12,25"));
+  EXPECT_EQ(FormatoDecimal(2.675, 2), QStringLiteral("2,68"));
+  EXPECT_EQ(FormatoDecimal(0.05, 1), QStringLiteral("0,1"));
+  EXPECT_EQ(FormatoDecimal(1234567.891, 2, true), QStringLiteral("1.234.567,89"));
+  EXPECT_EQ(FormatoDecimal(-0.5, 0), QStringLiteral("-1"));
+  EXPECT_EQ(FormatoDecimal(100, 2), QStringLiteral("100,00"));
+  QLocale::setDefault(QLocale::c());
+}
+
+TEST(Formato, lecturaYDocumentos) {
+  EXPECT_EQ(LeerDecimal(QStringLiteral("1.234,5")), 1234.5);
+  EXPECT_EQ(LeerDecimal(QStringLiteral("12,25")), 12.25);
+  EXPECT_FALSE(LeerDecimal(QStringLiteral("abc")));
+  EXPECT_EQ(LeerEnteroMiles(QStringLiteral("13.983.816")), 13983816);
+  EXPECT_FALSE(LeerEnteroMiles(QStringLiteral("")));
+  for (double v : {12.25, 0.1, 600.01, 1e-3, 13983816.0}) {
+    EXPECT_EQ(LeerDecimalDocumento(DecimalDocumento(v)), v);
+    EXPECT_FALSE(DecimalDocumento(v).contains(QLatin1Char(',')));
+  }
+}
+
+TEST(Ficheros, textoUtf8OWindows1252) {
+  EXPECT_EQ(DecodificarTexto(QByteArray("Sorteo n\xC2\xBA 1")), QStringLiteral("Sorteo nº 1"));
+  EXPECT_EQ(DecodificarTexto(QByteArray("A\xF1o \x80")), QStringLiteral("Año €"));
+  EXPECT_EQ(CodificarTextoCRLF(QStringLiteral("a\nb\r\nc")), QByteArray("a\r\nb\r\nc"));
+}
+
+TEST(Ficheros, escrituraFallidaConservaElFicheroAnterior) {
+  prueba::PlataformaFalsa p;
+  const QString ruta = QDir(p.carpetaPrograma()).filePath(QStringLiteral("datos.txt"));
+  QString error;
+  ASSERT_TRUE(EscribirFicheroCompleto(ruta, "antes", &error));
+  const QString imposible = QDir(p.carpetaPrograma()).filePath(QStringLiteral("no/existe/x.txt"));
+  EXPECT_FALSE(EscribirFicheroCompleto(imposible, "x", &error));
+  EXPECT_FALSE(error.isEmpty());
+  QByteArray leido;
+  ASSERT_TRUE(LeerFicheroCompleto(ruta, &leido, &error));
+  EXPECT_EQ(leido, QByteArray("antes"));
+}
+
+TEST(Informe, escribeConUnCRLFFinalYLoAbre) {
+  prueba::PlataformaFalsa p;
+  ASSERT_TRUE(InformeBlocNotas(p, QStringLiteral("RESUMEN"), QStringLiteral("uno\r\ndos")));
+  const QString ruta = QDir(p.carpetaPrograma()).filePath(QStringLiteral("VELTRAMIX_RESUMEN.txt"));
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("uno\r\ndos\r\n"));
+  ASSERT_EQ(p.abiertosEnEditor.size(), 1u);
+  EXPECT_EQ(p.abiertosEnEditor[0], ruta);
+  EXPECT_TRUE(p.mensajes.empty());
+}
+
+TEST(Informe, unFalloSeAvisaConSuDescripcionOSinElla) {
+  prueba::PlataformaFalsa p;
+  QFile bloqueo(QDir(p.carpetaPrograma()).filePath(QStringLiteral("fichero")));
+  ASSERT_TRUE(bloqueo.open(QIODevice::WriteOnly));
+  bloqueo.close();
+  p.setCarpetaPrograma(bloqueo.fileName());  // a file where a folder should be
+  EXPECT_FALSE(InformeBlocNotas(p, QStringLiteral("INFORME"), QStringLiteral("x")));
+  ASSERT_EQ(p.mensajes.size(), 1u);
+  EXPECT_TRUE(p.mensajes[0].texto.startsWith(
+      QStringLiteral("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (")));
+  EXPECT_EQ(p.mensajes[0].icono, Icono::Critico);
+  EXPECT_FALSE(InformeBlocNotas(p, QStringLiteral("GARANTIAS_si1"), QStringLiteral("x"),
+                                AbrirInforme::No, MensajeFallo::SinDescripcion));
+  EXPECT_EQ(p.ultimoMensaje(), QStringLiteral("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS"));
+  EXPECT_TRUE(p.abiertosEnEditor.empty());
+}
+
+TEST(Dialogos, filtrosYRespuestas) {
+  EXPECT_EQ(ConvertirFiltro(QStringLiteral("Ficheros de Apuestas (*.TXT)|*.TXT|Todos|*.*|")),
+            (QStringList{QStringLiteral("Ficheros de Apuestas (*.TXT *.txt)"),
+                         QStringLiteral("Todos (*.*)")}));
+
+  prueba::PlataformaFalsa p;
+  TDialogoFichero d;
+  d.filtro = QStringLiteral("Base (*.XML)|*.XML|");
+  d.titulo = QStringLiteral("Abrir Fichero");
+  int32_t resultado = 7;
+  EXPECT_EQ(MostrarDialogoAbrir(p, d, resultado), QString());  // cancelled
+  EXPECT_EQ(resultado, 0);
+
+  d.multiSeleccion = true;
+  p.dialogos.push_back({true, {QStringLiteral("/a/b/uno.txt"), QStringLiteral("/a/b/dos.txt"),
+                               QStringLiteral("/a/b/tres.txt")}, 1});
+  EXPECT_EQ(MostrarDialogoAbrir(p, d, resultado), QStringLiteral("/a/b;uno.txt;dos.txt;tres.txt"));
+  EXPECT_TRUE(p.peticiones.back().multiSeleccion);
+  EXPECT_FALSE(d.multiSeleccion);  // the next dialog allows one file only
+
+  p.dialogos.push_back({true, {QStringLiteral("/a/b/base.xml")}, 1});
+  d.nombreFichero = QStringLiteral("Sin guardar.xml");
+  EXPECT_EQ(MostrarDialogoGuardar(p, d, resultado), QStringLiteral("/a/b/base.xml"));
+  EXPECT_EQ(p.peticiones.back().nombrePropuesto, QStringLiteral("Sin guardar.xml"));
+  EXPECT_FALSE(p.peticiones.back().multiSeleccion);
+  EXPECT_EQ(d.tituloFichero, QStringLiteral("base.xml"));
+  EXPECT_EQ(resultado, 1);
+
+  EXPECT_EQ(CortarEnNulo(QStringLiteral("abc")), QStringLiteral("abc"));
+  EXPECT_EQ(CortarEnNulo(QString(QChar(u'\0')) + QStringLiteral("abc")), QString());
+}
+
+}  // namespace
+}  // namespace vx
