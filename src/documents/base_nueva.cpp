@@ -1,0 +1,63 @@
+// Starting a new Base, and saving the Base under a name the user chooses.
+#include "core/almacen.h"
+#include "core/dialogos.h"
+#include "documents/base_documento.h"
+#include "documents/base_secciones.h"
+#include "platform/api/plataforma.h"
+
+namespace vx {
+
+QString NombreSinCarpeta(const QString& ruta) {
+  const qsizetype corte =
+      std::max(ruta.lastIndexOf(QLatin1Char('/')), ruta.lastIndexOf(QLatin1Char('\\')));
+  return ruta.mid(corte + 1);
+}
+
+QString RutaConExtensionXML(const QString& ruta) {
+  const QString nombre = NombreSinCarpeta(ruta);
+  const qsizetype punto = nombre.lastIndexOf(QLatin1Char('.'));
+  QString r = ruta;
+  // A dot that begins the name is no extension: ".abc" keeps its name.
+  if (punto > 0 && nombre.size() - punto - 1 <= 5) r.chop(nombre.size() - punto);
+  return r + QStringLiteral(".xml");
+}
+
+void CrearNuevaBase(Almacen& almacen, VistaBase* vista) {
+  // Imported bets keep their marks, counters and file: the open of a Base
+  // after an import must not lose them.
+  if (almacen.tipoPronostico != 2) {
+    base::DesmarcarTodos(almacen);
+    almacen.ficheroImportado.clear();
+  }
+  almacen.InicializarFiltros();
+  almacen.nombreBase = NOMBRE_BASE_NUEVA;
+  almacen.filtroActivo.fill(false);
+  almacen.eliminadasPorFiltro.fill(SIN_CUENTA);
+  almacen.combinacionGanadora.fill(0);
+  almacen.complementarioGanador = 0;
+  almacen.baseGuardada = true;
+  if (vista) vista->refrescar();
+}
+
+bool GuardarBaseXML(Almacen& almacen, Plataforma& plataforma, VistaBase* vista) {
+  TDialogoFichero& d = almacen.dialogoFichero;
+  d.filtro = FILTRO_DIALOGO_BASE;
+  d.indiceFiltro = 1;
+  d.nombreFichero = almacen.nombreBase;
+  d.titulo = QStringLiteral("Guardar Fichero BASE en XML");
+  almacen.rutaFichero = MostrarDialogoGuardar(plataforma, d, almacen.resultadoDialogo);
+  if (almacen.rutaFichero.trimmed().isEmpty()) return false;
+
+  almacen.rutaFichero = RutaConExtensionXML(almacen.rutaFichero);
+  QString error;
+  if (!GuardarDocumentoBase(almacen, almacen.rutaFichero, &error)) {
+    plataforma.mostrarMensaje(MENSAJE_ERROR_GUARDAR_BASE, Icono::Critico);
+    return false;
+  }
+  almacen.nombreBase = NombreSinCarpeta(almacen.rutaFichero);
+  almacen.baseGuardada = true;
+  if (vista) vista->refrescar();
+  return true;
+}
+
+}  // namespace vx
