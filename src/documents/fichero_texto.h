@@ -1,0 +1,38 @@
+#pragma once
+// The text bet files users bring from elsewhere: one bet per line as
+// "010203040506", "01,02,03,04,05,06" or "01 02 03 04 05 06", optionally with a
+// seventh value ("+07" or one more item). The first line decides the layout
+// for the whole file and is read again as a bet line. Lines shorter than 12
+// characters are skipped; one bad bet line refuses the whole file.
+//
+// Both importers fill rows 1..n of `destino` (dimensioned from the file's
+// length; row 0 unused), return n, report progress every 10000 bets, stop at
+// `tope` bets with "SOLO SE PUEDEN IMPORTAR <tope> APUESTAS", and on any
+// failure show "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (...)" and
+// return 0. Lines may end in CR LF, LF or CR.
+
+#include <QString>
+#include <cstdint>
+
+#include "core/almacen.h"
+#include "documents/lectura_apuestas.h"
+
+namespace vx {
+
+class Plataforma;
+
+// Six numbers 1..maxNumeroJuego ascending and a seventh value: 0..9 for
+// PRIMITIVA, 1..5 for every other game.
+int32_t ImportarASCIIConReintegros(const Almacen& almacen, Plataforma& plataforma,
+                                   const QString& ruta, TablaApuestas& destino,
+                                   const ProgresoApuestas& progreso = {},
+                                   int64_t tope = TOTAL_COMBINACIONES);
+
+// Six numbers 1..49 ascending for every game; anything after them is ignored
+// and column 7 stays 0. Also the reader of files of drawn combinations.
+int32_t ImportarASCIISinReintegros(const Almacen& almacen, Plataforma& plataforma,
+                                   const QString& ruta, TablaApuestas& destino,
+                                   const ProgresoApuestas& progreso = {},
+                                   int64_t tope = TOTAL_COMBINACIONES);
+
+}  // namespace vx

@@ -1,0 +1,112 @@
+#pragma once
+// Pieces shared by the bet-file readers: the progress callback, the buffered
+// reading of large files, the checks of a bet's six numbers and the failure
+// and cap messages.
+
+#include <QFile>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/almacen.h"
+
+namespace vx {
+
+class Plataforma;
+
+// Called at the progress points of a long read or write with the bets done so
+// far and the total (0 when the total is not known, as in text files).
+using ProgresoApuestas = std::function<void(int64_t hechas, int64_t total)>;
+
+inline const QString MENSAJE_ERROR_IMPORTAR =
+    QStringLiteral("ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO");
+
+// "ERROR AL IMPORTAR ... (" + description + " " + detail + ")". The encrypted
+// reader puts a blank after the parenthesis; the text readers do not.
+void MostrarErrorImportar(Plataforma& plataforma, const QString& descripcion,
+                          const QString& detalle, bool blancoTrasParentesis);
+
+// "SOLO SE PUEDEN IMPORTAR <tope> APUESTAS".
+void AvisarTopeApuestas(Plataforma& plataforma, int64_t tope);
+
+// "Apuestas con números fuera del intervalo 1-<maximo> (Apuesta <n>)".
+QString DetalleFueraDeIntervalo(int maximo, int64_t numeroApuesta);
+// "Apuestas con números no en orden ascendente (Apuesta <n>)".
+QString DetalleNoAscendente(int64_t numeroApuesta);
+
+// Empty when numeros[0..5] are six strictly ascending values in 1..maximo;
+// otherwise the detail naming bet `numeroApuesta`.
+QString ComprobarSeisNumeros(const uint8_t* numeros, int maximo, int64_t numeroApuesta);
+
+// A Spanish description of the last failure of a file, for the messages.
+QString DescripcionFallo(const QFileDevice& fichero);
+
+// The highest number of the current game; 49 when the game is not set yet.
+int MaximoNumeroJuego(const Almacen& almacen);
+
+// Reads a file through a large buffer, so files of hundreds of megabytes are
+// neither loaded whole nor read a few bytes per system call.
+class LectorBloques {
+ public:
+  explicit LectorBloques(QFile& fichero, size_t tamBloque = size_t{1} << 20);
+
+  // Makes at least n bytes available at datos(); false when the file ends
+  // first (or a read fails: see error()).
+  bool asegurar(size_t n);
+  const char* datos() const { return buffer_.data() + inicio_; }
+  void avanzar(size_t n) { inicio_ += n; }
+  size_t disponibles() const { return fin_ - inicio_; }
+  bool error() const { return error_; }
+
+  // Calls linea(const char*, size_t) for every line, ended by CR LF, LF or CR
+  // (the terminator is not passed); stops when it returns false. A line is
+  // cut at `largoMaximo` characters: no bet needs more. False on a read error.
+  template <class F>
+  bool recorrerLineas(F&& linea, size_t largoMaximo = 1024);
+
+ private:
+  QFile& fichero_;
+  std::vector<char> buffer_;
+  size_t inicio_ = 0;
+  size_t fin_ = 0;
+  bool error_ = false;
+};
+
+template <class F>
+bool LectorBloques::recorrerLineas(F&& linea, size_t largoMaximo) {
+  std::string actual;
+  actual.reserve(largoMaximo);
+  bool hayLinea = false;
+  bool trasCR = false;
+  while (asegurar(1)) {
+    const char* p = datos();
+    const size_t n = disponibles();
+    for (size_t k = 0; k < n; ++k) {
+      const char c = p[k];
+      if (c == '\n' && trasCR) {  // the LF of a CR LF pair
+        trasCR = false;
+        continue;
+      }
+      trasCR = (c == '\r');
+      if (c == '\r' || c == '\n') {
+        if (!linea(actual.data(), actual.size())) {
+          avanzar(k + 1);
+          return true;
+        }
+        actual.clear();
+        hayLinea = false;
+        continue;
+      }
+      hayLinea = true;
+      if (actual.size() < largoMaximo) actual.push_back(c);
+    }
+    avanzar(n);
+  }
+  if (error_) return false;
+  if (hayLinea) linea(actual.data(), actual.size());
+  return true;
+}
+
+}  // namespace vx
