@@ -122,10 +122,12 @@ const CasoValor kCasosValor[] = {
 };
 
 TEST(ReglasSimples, cadaReglaMideLoQueDiceSuDefinicion) {
+  PlataformaFalsa plataforma;
   for (const CasoValor& caso : kCasosValor) {
+    auto a = AlmacenConApuestas({caso.apuesta});
     for (int v = caso.desde; v <= caso.hasta; ++v) {
-      auto a = AlmacenConApuestas({caso.apuesta});
-      PlataformaFalsa plataforma;
+      a->InicializarFiltros(2026);
+      a->apuestaEliminada[1] = 0;
       caso.aceptarSolo(*a, v);
       const int32_t eliminadas = caso.regla(*a, plataforma);
       const bool conservada = a->apuestaEliminada[1] == 0;
@@ -208,9 +210,9 @@ const CasoAjuste kCasosAjuste[] = {
 };
 
 TEST(ReglasSimples, ajustesCompletosConservanORechazan) {
+  PlataformaFalsa plataforma;
   for (const CasoAjuste& caso : kCasosAjuste) {
     auto a = AlmacenConApuestas({caso.apuesta});
-    PlataformaFalsa plataforma;
     caso.ajustar(*a);
     caso.regla(*a, plataforma);
     EXPECT_EQ(a->apuestaEliminada[1] == 0, caso.conservada) << caso.nombre;

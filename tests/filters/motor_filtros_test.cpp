@@ -1,0 +1,115 @@
+// The walk every rule shares: list order, early stops, yields, flagged bets.
+
+#include <gtest/gtest.h>
+
+#include "filters/motor_filtros.h"
+#include "filters/reglas.h"
+#include "filters/apoyo_filtros.h"
+
+namespace vx::prueba {
+namespace {
+
+// 16 numbers: 8008 bets, so the walk yields at bets 4000 and 8000.
+const std::vector<int> kDieciseis = {1, 4, 9, 10, 12, 19, 20, 23, 25, 29, 30, 33, 39, 40, 47, 49};
+
+TEST(MotorFiltros, unaApuestaQueRechazanDosFilasCuentaEnLaDeArriba) {
+  PlataformaFalsa plataforma;
+  auto a = AlmacenConTodasLasApuestas(kDieciseis, plataforma);
+  a->paresActivos = Aceptar({0, 1, 2, 3});  // row 6: rejects 4, 5 or 6 even numbers
+  a->sumaMinima[1] = 1;                      // row 8: rejects sums above 150
+  a->sumaMaxima[1] = 150;
+
+  int rechazanLasDos = 0, soloPares = 0, soloSumas = 0;
+  for (int64_t b = 1; b <= a->numApuestas; ++b) {
+    const auto x = NumerosDeApuesta(*a, b);
+    int pares = 0, suma = 0;
+    for (int v : x) pares += v % 2 == 0, suma += v;
+    const bool porPares = pares > 3, porSumas = suma > 150;
+    rechazanLasDos += porPares && porSumas;
+    soloPares += porPares && !porSumas;
+    soloSumas += !porPares && porSumas;
+  }
+  ASSERT_GT(rechazanLasDos, 0);
+
+  const int32_t fila6 = AplicarFiltroFila(FILA_PARESIMPARES, *a, plataforma);
+  const int32_t fila8 = AplicarFiltroFila(FILA_SUMAS, *a, plataforma);
+  EXPECT_EQ(fila6, soloPares + rechazanLasDos);
+  EXPECT_EQ(fila8, soloSumas);
+  EXPECT_EQ(Eliminadas(*a), fila6 + fila8);
+}
+
+TEST(MotorFiltros, sinCondicionUnasReglasParanYOtrasRecorrenSinQuitarNada) {
+  struct Caso {
+    int fila;
+    bool recorre;
+  };
+  const Caso casos[] = {
+      {FILA_ALTOSBAJOS, true},   {FILA_DECENAS, true},
+      {FILA_DISTANCIAS, true},   {FILA_HOMOLOGOS, false},
+      {FILA_PARESIMPARES, false}, {FILA_SEGUIDOS, false},
+      {FILA_SUMAS, false},       {FILA_TERMINACIONES, true},
+      {FILA_EXTERIORESINTERIORES, false}, {FILA_SUPERIORESINFERIORES, false},
+      {FILA_COLINDANTES, false}, {FILA_SUMASPORTRIOS, false},
+  };
+  PlataformaFalsa plataforma;
+  auto a = AlmacenConTodasLasApuestas(kDieciseis, plataforma);
+  // Bets already removed by earlier rows stay as they are.
+  for (int64_t b = 1; b <= a->numApuestas; b += 3) a->apuestaEliminada[b] = 1;
+  const std::vector<uint8_t> antes = a->apuestaEliminada;
+  for (const Caso& caso : casos) {
+    const int64_t bombeos = plataforma.bombeos;
+    EXPECT_EQ(AplicarFiltroFila(caso.fila, *a, plataforma), 0) << "fila " << caso.fila;
+    EXPECT_EQ(a->apuestaEliminada, antes) << "fila " << caso.fila;
+    EXPECT_EQ(plataforma.bombeos - bombeos, caso.recorre ? 2 : 0) << "fila " << caso.fila;
+  }
+}
+
+TEST(MotorFiltros, lasFilasPendientesYLasAjenasNoQuitanNada) {
+  PlataformaFalsa plataforma;
+  auto a = AlmacenConTodasLasApuestas({1, 2, 3, 4, 5, 6, 7, 8}, plataforma);
+  // Settings that would reject bets once these rules exist.
+  a->aciertosGRUPOS[1] = Aceptar({6});
+  a->numerosGRUPOS[1][1] = 1;
+  a->rangosCR[0] = 1;
+  a->aciertosMinimoGRUPOSENTRELIMITES = 5;
+  for (int fila : std::initializer_list<int>{FILA_GRUPOS, FILA_GRUPOSRELACIONADOS, FILA_POSICIONES, FILA_SORTEOSANTERIORES,
+                   FILA_VALORACIONES, FILA_COEFICIENTERENTABILIDAD, FILA_GRUPOSENTRELIMITES,
+                   FILA_REDUCCION, -1, 20})
+    EXPECT_EQ(AplicarFiltroFila(fila, *a, plataforma), 0) << "fila " << fila;
+  EXPECT_EQ(Eliminadas(*a), 0);
+}
+
+TEST(MotorFiltros, cedeCadaCuatroMilApuestasAunqueEstenEliminadas) {
+  PlataformaFalsa plataforma;
+  auto a = AlmacenConTodasLasApuestas(kDieciseis, plataforma);
+  std::fill(a->apuestaEliminada.begin() + 1, a->apuestaEliminada.end(), 1);
+  a->exterioresInterioresActivos = Aceptar({3});
+  const int64_t bombeos = plataforma.bombeos;
+  EXPECT_EQ(AplicarFiltroEXTERIORES(*a, plataforma), 0);
+  EXPECT_EQ(plataforma.bombeos - bombeos, 2);
+}
+
+TEST(MotorFiltros, terminacionesConSuRangoPorDefectoNoQuitaNada) {
+  // Holds the bets of the smallest (10, 20, 30, 40, 1, 11: 2) and largest
+  // (9, 19, 29, 39, 49, 48: 53) sums of last digits.
+  PlataformaFalsa plataforma;
+  auto a = AlmacenConTodasLasApuestas({1, 9, 10, 11, 19, 20, 29, 30, 39, 40, 48, 49}, plataforma);
+  ASSERT_EQ(a->sumaTerminacionesMinimo, 2);
+  ASSERT_EQ(a->sumaTerminacionesMaximo, 53);
+  EXPECT_EQ(AplicarFiltroTERMINACIONES(*a, plataforma), 0);
+
+  a->sumaTerminacionesMinimo = 3;
+  a->sumaTerminacionesMaximo = 52;
+  EXPECT_EQ(AplicarFiltroTERMINACIONES(*a, plataforma), 2);
+}
+
+TEST(MotorFiltros, elRecorridoNoPasaDeLasTablasQueHay) {
+  PlataformaFalsa plataforma;
+  auto a = AlmacenConTodasLasApuestas({1, 2, 3, 4, 5, 6, 7}, plataforma);
+  a->paresActivos = Aceptar({0});
+  a->numApuestas = 1000;  // more than the 7 bets and flags held
+  EXPECT_EQ(AplicarFiltroPARESIMPARES(*a, plataforma), 7);
+}
+
+}  // namespace
+}  // namespace vx::prueba
