@@ -108,10 +108,11 @@ int32_t RecorrerApuestas(Almacen& almacen, Plataforma& plataforma, const Prueba&
       plataforma.bombearEventos();
     }
     if (eliminada[b] != 0) continue;
-    if (rechaza(apuesta)) {
-      eliminada[b] = 1;
-      ++eliminadas;
-    }
+    // Without a branch on the verdict, which is often a coin toss: a kept bet
+    // has its 0 written again.
+    const bool rechazada = rechaza(apuesta);
+    eliminada[b] = rechazada;
+    eliminadas += rechazada;
   }
   return eliminadas;
 }

@@ -20,10 +20,14 @@ struct ReglaCOLINDANTES {
     return true;
   }
   bool operator()(const uint8_t* apuesta) const {
-    uint64_t numeros = 0;
-    for (int i = 0; i < NUMEROS_APUESTA; ++i) numeros |= bit[apuesta[i]];
-    int cuenta = 0;
-    for (int i = 0; i < NUMEROS_APUESTA; ++i) cuenta += (vecinos[apuesta[i]] & numeros) != 0;
+    const uint64_t numeros = bit[apuesta[0]] | bit[apuesta[1]] | bit[apuesta[2]] |
+                             bit[apuesta[3]] | bit[apuesta[4]] | bit[apuesta[5]];
+    const int cuenta = ((vecinos[apuesta[0]] & numeros) != 0) +
+                       ((vecinos[apuesta[1]] & numeros) != 0) +
+                       ((vecinos[apuesta[2]] & numeros) != 0) +
+                       ((vecinos[apuesta[3]] & numeros) != 0) +
+                       ((vecinos[apuesta[4]] & numeros) != 0) +
+                       ((vecinos[apuesta[5]] & numeros) != 0);
     return rechazo[cuenta];
   }
 };

@@ -35,11 +35,11 @@ struct ReglaDISTANCIAS {
     return true;
   }
   bool operator()(const uint8_t* apuesta) const {
-    int x[NUMEROS_APUESTA];
-    for (int i = 0; i < NUMEROS_APUESTA; ++i) x[i] = numero[apuesta[i]];
-    bool acepto = acepta[5][(x[5] - x[0]) & 63];
-    for (int p = 0; p < NUM_PARES - 1; ++p) acepto &= acepta[p][(x[p + 1] - x[p]) & 63] != 0;
-    return !acepto;
+    const int x1 = numero[apuesta[0]], x2 = numero[apuesta[1]], x3 = numero[apuesta[2]],
+              x4 = numero[apuesta[3]], x5 = numero[apuesta[4]], x6 = numero[apuesta[5]];
+    // Every pair is looked up (no early exit): cheaper than a branch per pair.
+    return !(acepta[0][(x2 - x1) & 63] & acepta[1][(x3 - x2) & 63] & acepta[2][(x4 - x3) & 63] &
+             acepta[3][(x5 - x4) & 63] & acepta[4][(x6 - x5) & 63] & acepta[5][(x6 - x1) & 63]);
   }
 };
 

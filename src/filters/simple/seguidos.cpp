@@ -55,9 +55,10 @@ struct ReglaSEGUIDOS {
     return true;
   }
   bool operator()(const uint8_t* apuesta) const {
-    int patron = 0;
-    for (int i = 0; i < NUMEROS_APUESTA - 1; ++i)
-      patron |= (numero[apuesta[i + 1]] - numero[apuesta[i]] == 1) << i;
+    const int x1 = numero[apuesta[0]], x2 = numero[apuesta[1]], x3 = numero[apuesta[2]],
+              x4 = numero[apuesta[3]], x5 = numero[apuesta[4]], x6 = numero[apuesta[5]];
+    const int patron = (x2 - x1 == 1) | (x3 - x2 == 1) << 1 | (x4 - x3 == 1) << 2 |
+                       (x5 - x4 == 1) << 3 | (x6 - x5 == 1) << 4;
     return rechazo[patron];
   }
 };
