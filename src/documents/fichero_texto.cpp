@@ -76,7 +76,9 @@ struct Lector {
       }
     }
 
-    const QString noNumerico = QStringLiteral("valor no numérico en la apuesta %1").arg(numero);
+    auto noNumerico = [numero] {
+      return QStringLiteral("valor no numérico en la apuesta %1").arg(numero);
+    };
     int anterior = 0;
     for (int k = 0; k < 6; ++k) {
       int v = 0;
@@ -85,7 +87,7 @@ struct Lector {
         return Linea::Fallo;
       }
       if (!LeerNumero(items[k], v)) {
-        fallo = {noNumerico, {}};
+        fallo = {noNumerico(), {}};
         return Linea::Fallo;
       }
       if (v < 1 || v > maximo) {
@@ -105,7 +107,7 @@ struct Lector {
     const QString palabra = primitiva ? QStringLiteral("reintegros") : QStringLiteral("sueños");
     if (numItems < 7) {
       if (disposicion == Disposicion::Juntos) {
-        fallo = {noNumerico, {}};
+        fallo = {noNumerico(), {}};
       } else {
         fallo = {{},
                  QStringLiteral("Ha elegido la opción de Cargar %1 y el fichero no tiene %2 en "
@@ -117,7 +119,7 @@ struct Lector {
     }
     int v = 0;
     if (!LeerNumero(items[6], v)) {
-      fallo = {noNumerico, {}};
+      fallo = {noNumerico(), {}};
       return Linea::Fallo;
     }
     if (primitiva ? v > 9 : (v < 1 || v > 5)) {

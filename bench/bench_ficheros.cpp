@@ -1,0 +1,105 @@
+// Sizes: the largest bet file the program makes, every one of the 13,983,816
+// bets of six numbers of 49, each with a reintegro: about 308 MB encrypted.
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "core/almacen.h"
+#include "core/combinatoria.h"
+#include "documents/fichero_cifrado.h"
+#include "documents/fichero_texto.h"
+#include "plataforma_nula.h"
+
+namespace {
+
+struct Datos {
+  QTemporaryDir dir;
+  vx::Almacen almacen;
+  vx::bench::PlataformaNula plataforma;
+  QString rutaCifrado;
+  QString rutaTexto;
+
+  Datos() {
+    almacen.tipoJuego = "PRIMITIVA";
+    almacen.maxNumeroJuego = 49;
+    almacen.numNumerosSeleccionados = 49;
+    almacen.numerosSeleccionados.assign(50, 0);
+    for (int i = 1; i <= 49; ++i) almacen.numerosSeleccionados[i] = static_cast<uint8_t>(i);
+    // With 1..49 selected the index form is the bets' real numbers.
+    vx::GenerarCombinaciones(almacen, plataforma, 6, 6);
+    for (int64_t i = 1; i <= vx::TOTAL_COMBINACIONES; ++i)
+      almacen.apuestas(i, 7) = static_cast<uint8_t>(i % 10);
+    rutaCifrado = dir.filePath("todas.VTX");
+    rutaTexto = dir.filePath("todas.txt");
+  }
+};
+
+Datos& datos() {
+  static Datos d;
+  return d;
+}
+
+void Informar(benchmark::State& state, const QString& ruta) {
+  state.SetItemsProcessed(state.iterations() * vx::TOTAL_COMBINACIONES);
+  state.SetBytesProcessed(state.iterations() * QFileInfo(ruta).size());
+  state.counters["MB"] = static_cast<double>(QFileInfo(ruta).size()) / 1e6;
+}
+
+void BM_GuardarCifrado(benchmark::State& state) {
+  Datos& d = datos();
+  for (auto _ : state)
+    if (!vx::GuardarApuestasEncriptadas(d.plataforma, d.rutaCifrado, "010203040506", d.almacen.apuestas,
+                                        vx::TOTAL_COMBINACIONES))
+      state.SkipWithError("write failed");
+  Informar(state, d.rutaCifrado);
+}
+BENCHMARK(BM_GuardarCifrado)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LeerCifrado(benchmark::State& state) {
+  Datos& d = datos();
+  if (!QFileInfo::exists(d.rutaCifrado))
+    vx::GuardarApuestasEncriptadas(d.plataforma, d.rutaCifrado, "0", d.almacen.apuestas,
+                                   vx::TOTAL_COMBINACIONES);
+  vx::TablaApuestas t;
+  for (auto _ : state)
+    if (vx::ImportarApuestasEncriptadas(d.almacen, d.plataforma, d.rutaCifrado, t) !=
+        vx::TOTAL_COMBINACIONES)
+      state.SkipWithError("read failed");
+  Informar(state, d.rutaCifrado);
+}
+BENCHMARK(BM_LeerCifrado)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LeerTextoConReintegros(benchmark::State& state) {
+  Datos& d = datos();
+  if (!QFileInfo::exists(d.rutaTexto)) {
+    QFile f(d.rutaTexto);
+    f.open(QIODevice::WriteOnly);
+    QByteArray bloque;
+    char linea[32];
+    for (int64_t i = 1; i <= vx::TOTAL_COMBINACIONES; ++i) {
+      const uint8_t* a = d.almacen.apuestas.fila(i);
+      std::snprintf(linea, sizeof linea, "%02d,%02d,%02d,%02d,%02d,%02d+%02d\r\n", a[0], a[1],
+                    a[2], a[3], a[4], a[5], a[6]);
+      bloque.append(linea);
+      if (bloque.size() > (1 << 20)) {
+        f.write(bloque);
+        bloque.clear();
+      }
+    }
+    f.write(bloque);
+  }
+  vx::TablaApuestas t;
+  for (auto _ : state)
+    if (vx::ImportarASCIIConReintegros(d.almacen, d.plataforma, d.rutaTexto, t) !=
+        vx::TOTAL_COMBINACIONES)
+      state.SkipWithError("read failed");
+  Informar(state, d.rutaTexto);
+}
+BENCHMARK(BM_LeerTextoConReintegros)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+
+BENCHMARK_MAIN();
