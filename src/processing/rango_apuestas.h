@@ -1,0 +1,167 @@
+#pragma once
+// A six-number bet of the selection as a 64-bit mask of its positions (bit p-1
+// for position p), and its rank among the C(N, 6) subsets of the selection in
+// colexicographic order: rank = sum over the members a1 < ... < a6 (bit
+// indexes) of C(ai, i). The rank is a dense index 0 .. C(N,6)-1, so per-bet
+// tables of the reduction are plain arrays indexed by it, and the neighbours of
+// a bet (one or two members swapped for non-members) get their ranks in
+// constant time each, without sorting or searching.
+
+#include <bit>
+#include <cstdint>
+
+namespace vx::rango {
+
+struct TablaBinomios {
+  uint32_t c[9][65];  // c[k][n] = C(n, k), n <= 64, k <= 8 (saturating never needed for n <= 49)
+  constexpr TablaBinomios() : c{} {
+    for (int n = 0; n <= 64; ++n) {
+      c[0][n] = 1;
+      for (int k = 1; k <= 8; ++k) {
+        const uint64_t v = n == 0 ? 0 : uint64_t{c[k - 1][n - 1]} + c[k][n - 1];
+        c[k][n] = v > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(v);
+      }
+    }
+  }
+};
+inline constexpr TablaBinomios kBinomios{};
+
+inline uint32_t Binomio(int n, int k) { return (n < 0 || k < 0 || k > n) ? 0 : kBinomios.c[k][n]; }
+
+// Rank of a mask with exactly six bits.
+inline uint32_t Rango(uint64_t m) {
+  uint32_t r = 0;
+  for (int i = 1; i <= 6; ++i) {
+    r += kBinomios.c[i][std::countr_zero(m)];
+    m &= m - 1;
+  }
+  return r;
+}
+
+// The mask of a rank.
+inline uint64_t Mascara(uint32_t r) {
+  uint64_t m = 0;
+  int b = 63;
+  for (int i = 6; i >= 1; --i) {
+    while (kBinomios.c[i][b] > r) --b;
+    m |= uint64_t{1} << b;
+    r -= kBinomios.c[i][b];
+    --b;
+  }
+  return m;
+}
+
+// Mask of positions 1..6 given in index form (1-based positions).
+inline uint64_t MascaraDePosiciones(const uint8_t* p) {
+  uint64_t m = 0;
+  for (int c = 0; c < 6; ++c) m |= uint64_t{1} << (p[c] - 1);
+  return m;
+}
+
+inline uint64_t Universo(int n) { return n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1; }
+
+// Calls f(mask, rank) for every bet at flag distance 2 of `m` (one member
+// swapped for one of the n - 6 non-members) and, when radio >= 4, also at
+// distance 4 (two swapped). The bet itself is not visited.
+template <class F>
+inline void ParaVecinos(uint64_t m, int n, int radio, F&& f) {
+  if (radio < 2) return;
+  const auto& C = kBinomios.c;
+  int a[6];
+  {
+    uint64_t t = m;
+    for (int i = 0; i < 6; ++i, t &= t - 1) a[i] = std::countr_zero(t);
+  }
+  const uint64_t fuera = Universo(n) & ~m;
+
+  // One member out: the other five s[0..4]; y enters with k of them below it.
+  for (int j = 0; j < 6; ++j) {
+    int s[5];
+    for (int i = 0, w = 0; i < 6; ++i)
+      if (i != j) s[w++] = a[i];
+    uint32_t bajo[6], alto[6];  // bajo[k] = sum_{i<k} C(s_i, i+1); alto[k] = sum_{i>=k} C(s_i, i+2)
+    bajo[0] = 0;
+    for (int i = 0; i < 5; ++i) bajo[i + 1] = bajo[i] + C[i + 1][s[i]];
+    alto[5] = 0;
+    for (int i = 4; i >= 0; --i) alto[i] = alto[i + 1] + C[i + 2][s[i]];
+    const uint64_t base = m ^ (uint64_t{1} << a[j]);
+    int k = 0;
+    for (uint64_t t = fuera; t; t &= t - 1) {
+      const int y = std::countr_zero(t);
+      while (k < 5 && s[k] < y) ++k;
+      f(base | (uint64_t{1} << y), bajo[k] + C[k + 1][y] + alto[k]);
+    }
+  }
+  if (radio < 4) return;
+
+  // Two members out: the other four s[0..3]; y1 < y2 enter.
+  int y[64];
+  int ny = 0;
+  for (uint64_t t = fuera; t; t &= t - 1) y[ny++] = std::countr_zero(t);
+  for (int j1 = 0; j1 < 6; ++j1) {
+    for (int j2 = j1 + 1; j2 < 6; ++j2) {
+      int s[4];
+      for (int i = 0, w = 0; i < 6; ++i)
+        if (i != j1 && i != j2) s[w++] = a[i];
+      uint32_t p0[5], p1[5], p2[5];  // prefix sums of C(s_i, i+1), C(s_i, i+2), C(s_i, i+3)
+      p0[0] = p1[0] = p2[0] = 0;
+      for (int i = 0; i < 4; ++i) {
+        p0[i + 1] = p0[i] + C[i + 1][s[i]];
+        p1[i + 1] = p1[i] + C[i + 2][s[i]];
+        p2[i + 1] = p2[i] + C[i + 3][s[i]];
+      }
+      const uint64_t base = m ^ (uint64_t{1} << a[j1]) ^ (uint64_t{1} << a[j2]);
+      int k1 = 0;
+      for (int u = 0; u < ny; ++u) {
+        const int y1 = y[u];
+        while (k1 < 4 && s[k1] < y1) ++k1;
+        const uint32_t parte1 = p0[k1] + C[k1 + 1][y1] - p1[k1] + p2[4];
+        int k2 = k1;
+        for (int v = u + 1; v < ny; ++v) {
+          const int y2 = y[v];
+          while (k2 < 4 && s[k2] < y2) ++k2;
+          f(base | (uint64_t{1} << y1) | (uint64_t{1} << y2),
+            parte1 + p1[k2] + C[k2 + 2][y2] - p2[k2]);
+        }
+      }
+    }
+  }
+}
+
+// Calls f(sub) for every k-subset of the bits of `conjunto` (k <= 6).
+template <class F>
+inline void ParaSubconjuntos(uint64_t conjunto, int k, F&& f) {
+  if (k == 0) {
+    f(uint64_t{0});
+    return;
+  }
+  int bits[64];
+  int n = 0;
+  for (uint64_t t = conjunto; t; t &= t - 1) bits[n++] = std::countr_zero(t);
+  if (k > n) return;
+  int idx[6];
+  for (int i = 0; i < k; ++i) idx[i] = i;
+  for (;;) {
+    uint64_t s = 0;
+    for (int i = 0; i < k; ++i) s |= uint64_t{1} << bits[idx[i]];
+    f(s);
+    int i = k - 1;
+    while (i >= 0 && idx[i] == n - k + i) --i;
+    if (i < 0) return;
+    ++idx[i];
+    for (int j = i + 1; j < k; ++j) idx[j] = idx[j - 1] + 1;
+  }
+}
+
+// Calls f(mask) for every bet sharing at least 6 - fallos numbers with `m`,
+// `m` itself included (fallos 0..6).
+template <class F>
+inline void ParaCercanas(uint64_t m, int n, int fallos, F&& f) {
+  const uint64_t fuera = Universo(n) & ~m;
+  for (int j = 0; j <= fallos && j <= 6; ++j)
+    ParaSubconjuntos(m, j, [&](uint64_t salen) {
+      ParaSubconjuntos(fuera, j, [&](uint64_t entran) { f((m ^ salen) | entran); });
+    });
+}
+
+}  // namespace vx::rango
