@@ -201,6 +201,7 @@ struct Almacen {
   QString nombreBase;          // file name of the Base in the title; empty: none yet
   std::array<bool, NUM_FILAS_LISTA> filtroActivo{};          // "Sí" / "No"
   std::array<int64_t, NUM_FILAS_LISTA> eliminadasPorFiltro{};  // SIN_CUENTA = "-"
+  int16_t contadorNumeros = 0;  // "<n> Números" beside the counters
   int64_t contadorIniciales = 0;
   int64_t contadorCondicionadas = 0;
   int64_t contadorReducidas = 0;

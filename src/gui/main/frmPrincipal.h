@@ -1,25 +1,151 @@
 #pragma once
 #include <QMainWindow>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "documents/avisos_ventana.h"
+#include "documents/base_documento.h"
+
+class QCheckBox;
+class QColor;
+class QComboBox;
+class QFrame;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QToolButton;
 
 namespace vx {
 
 struct Almacen;
 class Plataforma;
+class EtiquetaPulsable;
 
-// The start-up window; every other window is reached from it.
-class frmPrincipal : public QMainWindow {
+// The start-up window; every other window is reached from it. It shows the
+// store (marks, counters, filter rows, forecast type, title) and edits it; the
+// calculation itself is the engine's.
+class frmPrincipal : public QMainWindow, public VistaBase {
   Q_OBJECT
  public:
   frmPrincipal(Almacen& almacen, Plataforma& plataforma, QWidget* parent = nullptr);
+  ~frmPrincipal() override;
 
-  // Rebuilds the caption from the store.
+  // Operations of other subsystems that this window starts. An empty one shows
+  // a notice that the function is not available yet.
+  struct Servicios {
+    std::function<void()> ventanaAlazar;       // "Pronóstico Aleatorio"
+    std::function<void()> ventanaAnalisis;
+    std::function<void()> ventanaReduccion;    // settings of the last list row
+    // Reduces the conditioned set into the final bets; true = save at once.
+    // Empty: the final bets are the conditioned ones.
+    std::function<bool()> ventanaProceso;
+  };
+  Servicios servicios;
+
+  // Shows the store again: title, marks, counters, filter rows, selectors.
+  void MostrarEstado();
+  // What the Base operations ask of the window.
+  void seleccionarJuego(Almacen& almacen, int indice) override;
+  void refrescar() override { MostrarEstado(); }
   void ActualizarTitulo();
+  void MostrarContadores();
+  void MostrarListaFiltros();
+  void MostrarMarcas();
+
+  // Toolbar and shared commands.
+  void lblMenu_Click(int indice);
+  void NuevaBase();
+  void CondicionarApuestas();
+  void AnalizarApuestas();
+  void GuardarCombinacion();
+  void BloquearControles();
+  void DesbloquearControles();
+  // Closes the window without the unsaved-Base question (the caller asked).
+  void CerrarSinPreguntar();
+
+  // Grids and selectors.
+  void cboTipoJuego_Click();
+  void cboTipoCombinacion_Click();
+  void lblNumero_Click(int indice);
+  void lblReintegro_Click(int indice);
+  void imgINIFila_Click(int indice);
+  void imgINIColumna_Click(int indice);
+  void lblMarcarDesmarcarTODOS_Click();
+  void MarcarTodos();
+  void DesmarcarTodos();
+
+  // Filter list.
+  void lstFiltros_DblClick();
+  void lstFiltros_ClickDerecho();
+
+  // Controls, by their given names.
+  QMenu* menuArchivo = nullptr;
+  QMenu* menuDatos = nullptr;
+  QMenu* menuUtilidades = nullptr;
+  QMenu* menuAyuda = nullptr;
+  std::array<QToolButton*, 7> lblMenu{};
+  QFrame* picCuadroNumeros = nullptr;
+  QWidget* picNumeros = nullptr;
+  std::array<EtiquetaPulsable*, 49> lblNumero{};
+  std::array<QToolButton*, 10> imgINIFila{};
+  std::array<QToolButton*, 5> imgINIColumna{};
+  QToolButton* lblMarcarDesmarcarTODOS = nullptr;
+  QFrame* picCuadroReintegros = nullptr;
+  QLabel* lblTituloReintegros = nullptr;
+  std::array<EtiquetaPulsable*, 10> lblReintegro{};
+  QComboBox* cboTipoJuego = nullptr;
+  QComboBox* cboTipoCombinacion = nullptr;
+  QComboBox* cboTipoReintegro = nullptr;
+  QCheckBox* chkReintegros = nullptr;
+  QLabel* lblEtqCargarReintegros = nullptr;
+  QLabel* imgTipoJuego = nullptr;
+  QPushButton* cmdCuadroApuDirecto = nullptr;
+  QLineEdit* txtFicheroASCII = nullptr;
+  QLabel* lblTipoCombinacion = nullptr;
+  QLabel* lblApuestasIniciales = nullptr;
+  QLabel* lblApuestasCondicionadas = nullptr;
+  QLabel* lblApuestasReducidas = nullptr;
+  QListWidget* lstFiltros = nullptr;
+  EtiquetaPulsable* picBanner2 = nullptr;
+  QTimer* Timer1 = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
+  class Eventos;
+  friend class Eventos;
+
   void Form_Load();
+  void CrearControles();
+  QWidget* CrearBarraHerramientas();
+  QWidget* CrearCuadroNumeros();
+  QWidget* CrearCuadroReintegros();
+  QWidget* CrearContadores();
+  void DisponerCuadros(bool juego49);
+  void AplicarEstadoControles();
+  void Timer1_Timer();
+  void MarcarNumeros(const std::vector<int>& numeros, bool marcar);
+  void Aviso(const QString& funcion);
+  void CrearNuevaBase();
+  void ImportarApuestas();
+  AvisosVentana AvisosImportacion();
+  AvisosVentana AvisosGuardado();
+  void PonerColorCondicionadas(const QColor& color);
 
   Almacen& almacen_;
   Plataforma& plataforma_;
+  QGridLayout* rejillaNumeros_ = nullptr;
+  QGridLayout* rejillaReintegros_ = nullptr;
+  int tipoCombinacionAnterior_ = 0;
+  bool bloqueado_ = false;
+  bool cierrePorPrograma_ = false;
 };
 
 }  // namespace vx
