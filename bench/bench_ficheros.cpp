@@ -11,6 +11,7 @@
 #include "core/combinatoria.h"
 #include "documents/fichero_cifrado.h"
 #include "documents/fichero_texto.h"
+#include "documents/importar_apuestas.h"
 #include "plataforma_nula.h"
 
 namespace {
@@ -34,6 +35,28 @@ struct Datos {
       almacen.apuestas(i, 7) = static_cast<uint8_t>(i % 10);
     rutaCifrado = dir.filePath("todas.VTX");
     rutaTexto = dir.filePath("todas.txt");
+    vx::GuardarApuestasEncriptadas(plataforma, rutaCifrado, "0", almacen.apuestas,
+                                   vx::TOTAL_COMBINACIONES);
+    EscribirTexto();
+  }
+
+  // The same bets as text lines "01,02,03,04,05,06+07".
+  void EscribirTexto() {
+    QFile f(rutaTexto);
+    f.open(QIODevice::WriteOnly);
+    QByteArray bloque;
+    char linea[32];
+    for (int64_t i = 1; i <= vx::TOTAL_COMBINACIONES; ++i) {
+      const uint8_t* a = almacen.apuestas.fila(i);
+      std::snprintf(linea, sizeof linea, "%02d,%02d,%02d,%02d,%02d,%02d+%02d\r\n", a[0], a[1],
+                    a[2], a[3], a[4], a[5], a[6]);
+      bloque.append(linea);
+      if (bloque.size() > (1 << 20)) {
+        f.write(bloque);
+        bloque.clear();
+      }
+    }
+    f.write(bloque);
   }
 };
 
@@ -60,9 +83,6 @@ BENCHMARK(BM_GuardarCifrado)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_LeerCifrado(benchmark::State& state) {
   Datos& d = datos();
-  if (!QFileInfo::exists(d.rutaCifrado))
-    vx::GuardarApuestasEncriptadas(d.plataforma, d.rutaCifrado, "0", d.almacen.apuestas,
-                                   vx::TOTAL_COMBINACIONES);
   vx::TablaApuestas t;
   for (auto _ : state)
     if (vx::ImportarApuestasEncriptadas(d.almacen, d.plataforma, d.rutaCifrado, t) !=
@@ -74,23 +94,6 @@ BENCHMARK(BM_LeerCifrado)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_LeerTextoConReintegros(benchmark::State& state) {
   Datos& d = datos();
-  if (!QFileInfo::exists(d.rutaTexto)) {
-    QFile f(d.rutaTexto);
-    f.open(QIODevice::WriteOnly);
-    QByteArray bloque;
-    char linea[32];
-    for (int64_t i = 1; i <= vx::TOTAL_COMBINACIONES; ++i) {
-      const uint8_t* a = d.almacen.apuestas.fila(i);
-      std::snprintf(linea, sizeof linea, "%02d,%02d,%02d,%02d,%02d,%02d+%02d\r\n", a[0], a[1],
-                    a[2], a[3], a[4], a[5], a[6]);
-      bloque.append(linea);
-      if (bloque.size() > (1 << 20)) {
-        f.write(bloque);
-        bloque.clear();
-      }
-    }
-    f.write(bloque);
-  }
   vx::TablaApuestas t;
   for (auto _ : state)
     if (vx::ImportarASCIIConReintegros(d.almacen, d.plataforma, d.rutaTexto, t) !=
@@ -99,6 +102,28 @@ void BM_LeerTextoConReintegros(benchmark::State& state) {
   Informar(state, d.rutaTexto);
 }
 BENCHMARK(BM_LeerTextoConReintegros)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The whole import: read, marks, and the removal of repeats by combination rank.
+void BM_ImportarApuestas(benchmark::State& state) {
+  Datos& d = datos();
+  struct PlataformaQueElige : vx::bench::PlataformaNula {
+    QString ruta;
+    vx::RespuestaDialogo dialogoAbrir(const vx::PeticionDialogo&) override {
+      return {true, {ruta}, 2};
+    }
+  } plataforma;
+  plataforma.ruta = d.rutaCifrado;
+  vx::Almacen almacen;
+  almacen.tipoJuego = "PRIMITIVA";
+  almacen.maxNumeroJuego = 49;
+  for (auto _ : state) {
+    vx::ImportarApuestas(almacen, plataforma, true);
+    if (almacen.numApuestasImportadas != vx::TOTAL_COMBINACIONES) state.SkipWithError("import failed");
+  }
+  state.SetItemsProcessed(state.iterations() * vx::TOTAL_COMBINACIONES);
+  state.counters["bombeos"] = static_cast<double>(plataforma.bombeos) / state.iterations();
+}
+BENCHMARK(BM_ImportarApuestas)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "documents/fichero_cifrado.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <array>
 #include <cstring>
@@ -163,7 +165,10 @@ bool GuardarApuestasEncriptadas(Plataforma& plataforma, const QString& ruta,
     return fallo(QStringLiteral("no hay %1 apuestas que guardar").arg(numApuestas));
 
   QSaveFile fichero(ruta);
-  if (!fichero.open(QIODevice::WriteOnly)) return fallo(DescripcionFallo(fichero));
+  if (!fichero.open(QIODevice::WriteOnly))
+    return fallo(QFileInfo(ruta).absoluteDir().exists()
+                     ? QStringLiteral("no se puede crear el fichero")
+                     : QStringLiteral("la carpeta no existe"));
 
   QByteArray bloque;
   bloque.reserve(TAM_BLOQUE_ESCRITURA + 512);

@@ -255,7 +255,7 @@ TEST(FicheroCifrado, escrituraFallidaConservaElFicheroAnterior) {
 
   // A folder that does not exist.
   EXPECT_FALSE(GuardarApuestasEncriptadas(plataforma, dir.filePath("no/hay/f.VTX"), "x", t, 1));
-  EXPECT_EQ(plataforma.mensajes.size(), 2u);
+  EXPECT_EQ(S(plataforma.ultimoMensaje()), "ERROR AL GUARDAR EL FICHERO (la carpeta no existe)");
 
   // A successful write replaces the old file whole.
   EXPECT_TRUE(GuardarApuestasEncriptadas(plataforma, ruta, "x", t, 1));
