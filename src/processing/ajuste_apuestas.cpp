@@ -4,6 +4,9 @@
 // replaces the final bets only when it is whole.
 
 #include <QString>
+#include <sys/mman.h>
+
+#include <memory>
 #include <new>
 #include <numeric>
 
@@ -19,6 +22,19 @@ constexpr int32_t kPasoBombeoRecorrer = 15000;
 
 int PorcentajeDe(int32_t j) {
   return static_cast<int>(static_cast<double>(j) / TOTAL_COMBINACIONES * 100.0);
+}
+
+// The order of every rank is shuffled by random swaps over 56 MB: large pages
+// spare a page-table walk on nearly every swap.
+std::unique_ptr<int32_t[]> OrdenDeTodosLosRangos() {
+  const size_t n = static_cast<size_t>(TOTAL_COMBINACIONES) + 1;
+  std::unique_ptr<int32_t[]> orden(new int32_t[n]);
+  constexpr uintptr_t kPagina = uintptr_t{2} << 20;
+  const auto inicio = (reinterpret_cast<uintptr_t>(orden.get()) + kPagina - 1) & ~(kPagina - 1);
+  const auto fin = reinterpret_cast<uintptr_t>(orden.get() + n) & ~(kPagina - 1);
+  if (fin > inicio) madvise(reinterpret_cast<void*>(inicio), fin - inicio, MADV_HUGEPAGE);
+  std::iota(orden.get(), orden.get() + n, 0);
+  return orden;
 }
 
 }  // namespace
@@ -50,8 +66,7 @@ void MotorReduccion::AjustarApuestas() {
         for (int c = 1; c <= 6; ++c) ajustadas(i, c) = a.apuestasFinales(i, c);
 
       std::vector<uint8_t> excluida(static_cast<size_t>(TOTAL_COMBINACIONES) + 1, 1);
-      std::vector<int32_t> orden(static_cast<size_t>(TOTAL_COMBINACIONES) + 1);
-      std::iota(orden.begin(), orden.end(), 0);
+      const std::unique_ptr<int32_t[]> orden = OrdenDeTodosLosRangos();
 
       const int64_t condicionadas =
           std::min<int64_t>(progreso_.apuestasCondicionadas, a.apuestasCondicionadas.filas());
@@ -72,14 +87,25 @@ void MotorReduccion::AjustarApuestas() {
         azar.reiniciar();
         azar.sembrar(1);
       }
-      for (int pasada = 0; pasada < 3; ++pasada) {
-        for (int32_t j = 1; j <= TOTAL_COMBINACIONES; ++j) {
-          if (j % kPasoBombeoBarajar == 0) {
-            progreso_.mostrarBarra(PorcentajeDe(j));
-            plataforma_.bombearEventos();
-          }
-          std::swap(orden[j], orden[azar.enteroEntre1Y(TOTAL_COMBINACIONES)]);
+      // The draws do not depend on the data, so they are taken a few steps
+      // ahead and the element they name is fetched while earlier swaps run.
+      constexpr int kAdelanto = 16;
+      int32_t pendientes[kAdelanto];
+      const int64_t pasos = int64_t{3} * TOTAL_COMBINACIONES;
+      for (int i = 0; i < kAdelanto; ++i) pendientes[i] = azar.enteroEntre1Y(TOTAL_COMBINACIONES);
+      for (int64_t paso = 0; paso < pasos; ++paso) {
+        const auto j = static_cast<int32_t>(paso % TOTAL_COMBINACIONES) + 1;
+        if (j % kPasoBombeoBarajar == 0) {
+          progreso_.mostrarBarra(PorcentajeDe(j));
+          plataforma_.bombearEventos();
         }
+        const int hueco = static_cast<int>(paso % kAdelanto);
+        const int32_t k = pendientes[hueco];
+        if (paso + kAdelanto < pasos) {
+          pendientes[hueco] = azar.enteroEntre1Y(TOTAL_COMBINACIONES);
+          __builtin_prefetch(&orden[pendientes[hueco]], 1);
+        }
+        std::swap(orden[j], orden[k]);
       }
 
       int64_t siguiente = actuales + 1;
