@@ -1,0 +1,368 @@
+// The main window as the user drives it: marking, counters, the filter list,
+// the test calculation and closing. Questions and messages go through the fake
+// desktop, so nothing modal opens.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <stdexcept>
+
+#include "core/almacen.h"
+#include "gui/aplicacion.h"
+#include "gui/main/etiqueta_pulsable.h"
+#include "gui/main/frmPrincipal.h"
+#include "gui/main/lista_filtros.h"
+#include "support/plataforma_falsa.h"
+
+namespace vx {
+namespace {
+
+// Lets a test look at the window while a long loop hands control out.
+struct PlataformaObservada : prueba::PlataformaFalsa {
+  std::function<void()> alBombear;
+  void bombearEventos() override {
+    PlataformaFalsa::bombearEventos();
+    if (alBombear) alBombear();
+  }
+};
+
+const QString kPreguntaSalir = QStringLiteral(
+    "NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA SALIR DE TODAS FORMAS ?");
+
+class VentanaPrincipal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto p = std::make_unique<PlataformaObservada>();
+    plataforma = p.get();
+    app = std::make_unique<Aplicacion>(std::move(p));
+    v().show();
+  }
+
+  frmPrincipal& v() { return app->ventanaPrincipal(); }
+  Almacen& a() { return app->almacen(); }
+  void clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+  void marcarNumeros(int desde, int hasta) {
+    for (int x = desde; x <= hasta; ++x) clic(v().lblNumero[x - 1]);
+  }
+  void calcular() { clic(v().lblMenu[4]); }
+  QString fila(int f) { return v().lstFiltros->item(f)->text(); }
+  QRect rectFila(int f) {
+    v().lstFiltros->scrollToItem(v().lstFiltros->item(f));
+    return v().lstFiltros->visualItemRect(v().lstFiltros->item(f));
+  }
+  void clicDerechoEnFila(int f) {
+    QTest::mouseClick(v().lstFiltros->viewport(), Qt::RightButton, {}, rectFila(f).center());
+  }
+  void dobleClicEnFila(int f) {
+    const QPoint centro = rectFila(f).center();
+    QTest::mouseClick(v().lstFiltros->viewport(), Qt::LeftButton, {}, centro);
+    QTest::mouseDClick(v().lstFiltros->viewport(), Qt::LeftButton, {}, centro);
+  }
+  void elegirJuego(int indice) {
+    v().cboTipoJuego->setCurrentIndex(indice);
+    emit v().cboTipoJuego->activated(indice);
+  }
+  bool marcada(QLabel* l) {
+    return l->styleSheet().contains(QStringLiteral("background-color: rgb(255,0,0)")) &&
+           l->styleSheet().contains(QStringLiteral("color: white"));
+  }
+  std::vector<int> marcados() {
+    std::vector<int> r;
+    for (int x = 1; x <= MAX_NUMERO; ++x) {
+      EXPECT_EQ(marcada(v().lblNumero[x - 1]), a().numeroMarcado[x] != 0) << x;
+      if (a().numeroMarcado[x]) r.push_back(x);
+    }
+    return r;
+  }
+  void contadores(const char* numeros, const char* iniciales, const char* condicionadas,
+                  const char* reducidas) {
+    EXPECT_EQ(v().lblTipoCombinacion->text(), QString::fromUtf8(numeros));
+    EXPECT_EQ(v().lblApuestasIniciales->text(), QString::fromUtf8(iniciales));
+    EXPECT_EQ(v().lblApuestasCondicionadas->text(), QString::fromUtf8(condicionadas));
+    EXPECT_EQ(v().lblApuestasReducidas->text(), QString::fromUtf8(reducidas));
+  }
+  bool controlesLibres() {
+    return v().lblMenu[4]->isEnabled() && v().picNumeros->isEnabled() &&
+           v().lstFiltros->isEnabled() && v().cboTipoJuego->isEnabled() &&
+           v().cboTipoCombinacion->isEnabled() && v().menuArchivo->menuAction()->isEnabled();
+  }
+
+  PlataformaObservada* plataforma = nullptr;
+  std::unique_ptr<Aplicacion> app;
+};
+
+TEST_F(VentanaPrincipal, arrancaConPrimitivaSinMarcasYTodosLosFiltrosApagados) {
+  EXPECT_EQ(v().windowTitle(), QStringLiteral("VELTRAMIX 11.2 - Fichero : Sin guardar.xml"));
+  EXPECT_EQ(v().cboTipoJuego->currentText(), QStringLiteral("PRIMITIVA"));
+  EXPECT_EQ(v().cboTipoCombinacion->currentText(), QStringLiteral("Pronóstico Manual"));
+  EXPECT_EQ(v().cboTipoReintegro->currentText(), QStringLiteral("Al directo"));
+  for (int x = 1; x <= MAX_NUMERO; ++x) {
+    EXPECT_TRUE(v().lblNumero[x - 1]->isVisible()) << x;
+    EXPECT_EQ(v().lblNumero[x - 1]->text(), QString::number(x));
+  }
+  EXPECT_TRUE(marcados().empty());
+  contadores("0 Números", "0", "0", "0");
+
+  ASSERT_EQ(v().lstFiltros->count(), NUM_FILAS_LISTA);
+  for (int f = 0; f < NUM_FILAS_LISTA; ++f) {
+    EXPECT_EQ(fila(f).size(), LONGITUD_FILA_FILTROS) << f;
+    EXPECT_TRUE(fila(f).startsWith(QStringLiteral("No   "))) << f;
+    EXPECT_TRUE(fila(f).endsWith(QLatin1Char('-'))) << f;
+  }
+  EXPECT_EQ(fila(0), QStringLiteral("No   Bajos y Altos         -                  -"));
+  EXPECT_EQ(fila(3), QStringLiteral("No   Grupos de Números     0 de 360           -"));
+  EXPECT_EQ(fila(4), QStringLiteral("No   Grupos Relacionados   0 de 60            -"));
+  EXPECT_EQ(fila(19), QStringLiteral("No   Reducción             -                  -"));
+  EXPECT_EQ(v().lstFiltros->currentRow(), FILA_COEFICIENTERENTABILIDAD);
+
+  v().close();
+  EXPECT_FALSE(v().isVisible());
+  EXPECT_TRUE(plataforma->mensajes.empty());
+}
+
+TEST_F(VentanaPrincipal, marcaPorFilaColumnaYTodos) {
+  clic(v().imgINIFila[9]);
+  EXPECT_EQ(marcados(), (std::vector<int>{10, 20, 30, 40}));
+  clic(v().imgINIFila[0]);
+  EXPECT_EQ(marcados(), (std::vector<int>{1, 10, 11, 20, 21, 30, 31, 40, 41}));
+  clic(v().imgINIFila[9]);  // number 10 is marked: the row is unmarked
+  EXPECT_EQ(marcados(), (std::vector<int>{1, 11, 21, 31, 41}));
+  clic(v().imgINIFila[0]);
+  EXPECT_TRUE(marcados().empty());
+
+  // Column 4 is decided by number 41: with only 40 marked it marks 40..49.
+  clic(v().lblNumero[39]);
+  clic(v().imgINIColumna[4]);
+  EXPECT_EQ(marcados(), (std::vector<int>{40, 41, 42, 43, 44, 45, 46, 47, 48, 49}));
+  clic(v().imgINIColumna[4]);
+  EXPECT_TRUE(marcados().empty());
+  clic(v().imgINIColumna[0]);
+  EXPECT_EQ(marcados(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(v().lblTipoCombinacion->text(), QStringLiteral("9 Números"));
+
+  // Mark-all unmarks when anything is marked, reintegros included.
+  clic(v().lblReintegro[3]);
+  clic(v().lblMarcarDesmarcarTODOS);
+  EXPECT_TRUE(marcados().empty());
+  EXPECT_EQ(a().reintegroMarcado[3], 0);
+  clic(v().lblReintegro[3]);
+  clic(v().lblMarcarDesmarcarTODOS);
+  EXPECT_EQ(marcados().size(), 49u);
+  contadores("49 Números", "13.983.816", "13.983.816", "0");
+  EXPECT_FALSE(a().baseGuardada);
+}
+
+TEST_F(VentanaPrincipal, losContadoresSiguenALasMarcas) {
+  marcarNumeros(1, 10);
+  contadores("10 Números", "210", "210", "0");
+  EXPECT_TRUE(marcada(v().lblNumero[0]));
+  EXPECT_FALSE(marcada(v().lblNumero[10]));
+  EXPECT_FALSE(a().baseGuardada);
+  clic(v().lblNumero[9]);
+  contadores("9 Números", "84", "84", "0");
+  clic(v().lblReintegro[7]);
+  EXPECT_TRUE(marcada(v().lblReintegro[7]));
+  EXPECT_EQ(a().reintegroMarcado[7], 1);
+}
+
+TEST_F(VentanaPrincipal, elCalculoCompruebaLasMarcas) {
+  struct Caso {
+    int numeros;
+    std::vector<int> reintegros;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {5, {7}, "AVISO: DEBE SELECCIONAR MINIMO 6 NUMEROS"},
+      {8, {}, "AVISO: Hay que seleccionar mínimo 1 reintegro"},
+      {8, {2, 7}, "ERROR: Con el tipo de reintegro 'Al directo' sólo se puede seleccionar 1 reintegro"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensaje);
+    clic(v().lblMarcarDesmarcarTODOS);
+    if (!marcados().empty()) clic(v().lblMarcarDesmarcarTODOS);
+    marcarNumeros(1, c.numeros);
+    for (int r : c.reintegros) clic(v().lblReintegro[r]);
+    plataforma->mensajes.clear();
+    calcular();
+    ASSERT_EQ(plataforma->mensajes.size(), 1u);
+    EXPECT_EQ(plataforma->ultimoMensaje(), QString::fromUtf8(c.mensaje));
+    EXPECT_EQ(v().lblApuestasReducidas->text(), QStringLiteral("0"));
+    EXPECT_TRUE(controlesLibres());
+  }
+}
+
+TEST_F(VentanaPrincipal, calculoDePruebaSinFiltros) {
+  marcarNumeros(1, 10);
+  clic(v().lblReintegro[7]);
+  calcular();
+  EXPECT_TRUE(plataforma->mensajes.empty()) << plataforma->ultimoMensaje().toStdString();
+  contadores("10 Números", "210", "210", "210");
+  ASSERT_EQ(a().apuestasFinales.filas(), 210);
+  for (int64_t b = 1; b <= 210; ++b) ASSERT_EQ(a().apuestasFinales(b, 7), 7) << b;
+  EXPECT_TRUE(controlesLibres());
+  EXPECT_FALSE(v().Timer1->isActive());
+  EXPECT_EQ(v().lblApuestasCondicionadas->palette().color(QPalette::WindowText), QColor(Qt::black));
+  EXPECT_FALSE(a().enProceso);
+}
+
+TEST_F(VentanaPrincipal, laFilaDeUnFiltroMuestraLoQueElimino) {
+  // The right button switches the selected row, not the one under the pointer.
+  v().lstFiltros->setCurrentRow(FILA_PARESIMPARES);
+  clicDerechoEnFila(FILA_ALTOSBAJOS);
+  EXPECT_TRUE(a().filtroActivo[FILA_PARESIMPARES]);
+  EXPECT_FALSE(a().filtroActivo[FILA_ALTOSBAJOS]);
+  EXPECT_EQ(v().lstFiltros->currentRow(), FILA_PARESIMPARES);
+  EXPECT_EQ(fila(FILA_PARESIMPARES), QStringLiteral("Sí   Pares e Impares       -                  -"));
+
+  a().paresActivos[3] = 1;  // exactly three even numbers
+  marcarNumeros(1, 10);
+  clic(v().lblReintegro[1]);
+  calcular();
+  EXPECT_TRUE(plataforma->mensajes.empty()) << plataforma->ultimoMensaje().toStdString();
+  contadores("10 Números", "210", "100", "100");
+  EXPECT_EQ(fila(FILA_PARESIMPARES), QStringLiteral("Sí   Pares e Impares       -                110"));
+  EXPECT_EQ(fila(FILA_ALTOSBAJOS), QStringLiteral("No   Bajos y Altos         -                  -"));
+  for (int f = 0; f < NUM_FILAS_LISTA; ++f) EXPECT_EQ(fila(f).size(), LONGITUD_FILA_FILTROS) << f;
+
+  clicDerechoEnFila(FILA_ALTOSBAJOS);
+  EXPECT_FALSE(a().filtroActivo[FILA_PARESIMPARES]);
+  EXPECT_TRUE(fila(FILA_PARESIMPARES).endsWith(QStringLiteral("  -")));
+}
+
+TEST_F(VentanaPrincipal, unFalloDejaLosContadoresACeroYLaVentanaLibre) {
+  v().servicios.ventanaProceso = []() -> bool { throw std::runtime_error("Desbordamiento"); };
+  a().filtroActivo[FILA_REDUCCION] = true;
+  a().tipoReduccion = 2;
+  marcarNumeros(1, 8);
+  clic(v().lblReintegro[0]);
+  calcular();
+  EXPECT_EQ(plataforma->ultimoMensaje(), QStringLiteral("ERROR: Desbordamiento"));
+  EXPECT_EQ(v().lblApuestasCondicionadas->text(), QStringLiteral("0"));
+  EXPECT_EQ(v().lblApuestasReducidas->text(), QStringLiteral("0"));
+  EXPECT_TRUE(controlesLibres());
+  EXPECT_FALSE(a().enProceso);
+}
+
+TEST_F(VentanaPrincipal, eurodreamsCambiaElBoletoYRechazaSusFiltros) {
+  clic(v().lblNumero[0]);
+  elegirJuego(2);
+  EXPECT_EQ(a().tipoJuego, QStringLiteral("EURODREAMS"));
+  EXPECT_EQ(a().maxNumeroJuego, 40);
+  EXPECT_TRUE(marcados().empty());
+  EXPECT_EQ(v().lblTipoCombinacion->text(), QStringLiteral("1 Números"));  // kept until the next gesture
+  for (int x = 1; x <= MAX_NUMERO; ++x) EXPECT_EQ(v().lblNumero[x - 1]->isVisible(), x <= 40) << x;
+  for (int r = 0; r < 10; ++r) EXPECT_EQ(v().lblReintegro[r]->isVisible(), r >= 1 && r <= 5) << r;
+  EXPECT_EQ(v().lblTituloReintegros->text(), QStringLiteral("SUEÑOS"));
+  EXPECT_FALSE(v().imgINIFila[0]->isVisible());
+  // Rows of five: 6 sits under 1.
+  EXPECT_EQ(v().lblNumero[5]->x(), v().lblNumero[0]->x());
+  EXPECT_GT(v().lblNumero[5]->y(), v().lblNumero[0]->y());
+
+  const QColor gris = v().lstFiltros->item(FILA_HOMOLOGOS)->data(DelegadoListaFiltros::ROL_COLOR_FILA).value<QColor>();
+  EXPECT_EQ(gris, COLOR_FILA_NO_PERMITIDA);
+  EXPECT_EQ(v().lstFiltros->currentRow(), FILA_COEFICIENTERENTABILIDAD);
+
+  a().baseGuardada = true;
+  dobleClicEnFila(FILA_HOMOLOGOS);
+  EXPECT_EQ(plataforma->ultimoMensaje(),
+            QStringLiteral("AVISO: FILTRO NO PERMITIDO PARA EL JUEGO EURODREAMS"));
+  EXPECT_EQ(plataforma->mensajes.back().icono, Icono::Exclamacion);
+  EXPECT_FALSE(a().baseGuardada);
+
+  // Sueños 1 and 3 "Al directo" are refused like two reintegros.
+  marcarNumeros(1, 6);
+  clic(v().lblReintegro[1]);
+  clic(v().lblReintegro[3]);
+  calcular();
+  EXPECT_EQ(plataforma->ultimoMensaje(),
+            QStringLiteral("ERROR: Con el tipo de sueño 'Al directo' sólo se puede seleccionar 1 sueño"));
+
+  elegirJuego(0);
+  EXPECT_EQ(v().lstFiltros->item(FILA_HOMOLOGOS)->data(DelegadoListaFiltros::ROL_COLOR_FILA).value<QColor>(),
+            COLOR_FILA_IMPAR);
+  EXPECT_EQ(v().lblTituloReintegros->text(), QStringLiteral("REINTEGROS"));
+  for (int x = 1; x <= MAX_NUMERO; ++x) EXPECT_TRUE(v().lblNumero[x - 1]->isVisible()) << x;
+}
+
+TEST_F(VentanaPrincipal, unaFilaSinVentanaTodaviaLoAvisa) {
+  dobleClicEnFila(FILA_REDUCCION);
+  ASSERT_FALSE(plataforma->mensajes.empty());
+  EXPECT_TRUE(plataforma->ultimoMensaje().startsWith(QStringLiteral("AVISO: ")));
+  EXPECT_FALSE(a().baseGuardada);
+}
+
+TEST_F(VentanaPrincipal, analisisSinApuestasDaError) {
+  clic(v().lblMenu[5]);
+  EXPECT_EQ(plataforma->ultimoMensaje(), QStringLiteral("ERROR: No hay apuestas generadas"));
+  EXPECT_EQ(plataforma->mensajes.back().icono, Icono::Critico);
+}
+
+TEST_F(VentanaPrincipal, cerrarConLaBaseSinGuardarPregunta) {
+  clic(v().lblNumero[4]);
+  v().close();
+  ASSERT_EQ(plataforma->mensajes.size(), 1u);
+  EXPECT_EQ(plataforma->ultimoMensaje(), kPreguntaSalir);
+  EXPECT_TRUE(plataforma->mensajes.back().pregunta);
+  EXPECT_TRUE(v().isVisible());  // No is the default answer
+
+  a().enProceso = true;  // a calculation running: refused without a question
+  v().close();
+  EXPECT_EQ(plataforma->mensajes.size(), 1u);
+  EXPECT_TRUE(v().isVisible());
+  a().enProceso = false;
+
+  plataforma->respuestas.push_back(true);
+  v().close();
+  EXPECT_EQ(plataforma->mensajes.size(), 2u);
+  EXPECT_FALSE(v().isVisible());
+}
+
+TEST_F(VentanaPrincipal, nuevoPreguntaYEmpiezaUnaBaseVacia) {
+  marcarNumeros(1, 7);
+  clic(v().lblReintegro[2]);
+  v().lstFiltros->setCurrentRow(FILA_SUMAS);
+  clicDerechoEnFila(FILA_SUMAS);
+  clic(v().lblMenu[0]);
+  EXPECT_TRUE(plataforma->mensajes.back().pregunta);
+  EXPECT_EQ(marcados().size(), 7u);  // answered No
+
+  plataforma->respuestas.push_back(true);
+  clic(v().lblMenu[0]);
+  EXPECT_TRUE(marcados().empty());
+  EXPECT_EQ(a().reintegroMarcado[2], 0);
+  EXPECT_TRUE(fila(FILA_SUMAS).startsWith(QStringLiteral("No   ")));
+  contadores("0 Números", "0", "0", "0");
+  EXPECT_TRUE(a().baseGuardada);
+  EXPECT_EQ(v().windowTitle(), QStringLiteral("VELTRAMIX 11.2 - Fichero : Sin guardar.xml"));
+}
+
+TEST_F(VentanaPrincipal, losCuarentaYNueveNumerosDanTodasLasCombinaciones) {
+  clic(v().lblMarcarDesmarcarTODOS);
+  clic(v().lblReintegro[0]);
+  int repintados = 0;
+  bool siempreBloqueada = true;
+  plataforma->alBombear = [&] {
+    QCoreApplication::processEvents();
+    ++repintados;
+    siempreBloqueada = siempreBloqueada && !controlesLibres() && !v().lblMenu[4]->isEnabled() &&
+                       !v().lstFiltros->isEnabled() && v().Timer1->isActive() &&
+                       v().Timer1->interval() == 5 && a().enProceso;
+  };
+  calcular();
+  EXPECT_TRUE(siempreBloqueada);
+  EXPECT_TRUE(controlesLibres());
+  EXPECT_TRUE(plataforma->mensajes.empty()) << plataforma->ultimoMensaje().toStdString();
+  contadores("49 Números", "13.983.816", "13.983.816", "13.983.816");
+  EXPECT_GT(repintados, 1000);
+  const uint8_t ultima[] = {44, 45, 46, 47, 48, 49, 0};
+  for (int c = 1; c <= 7; ++c) EXPECT_EQ(a().apuestasFinales(13983816, c), ultima[c - 1]);
+}
+
+}  // namespace
+}  // namespace vx
