@@ -74,16 +74,19 @@ const std::pair<const char*, vx::ReglaFiltro> kReglas[] = {
     {"SUMASPORTRIOS", vx::AplicarFiltroSUMASPORTRIOS},
 };
 
-void Limpiar(Almacen& a) { std::fill(a.apuestaEliminada.begin(), a.apuestaEliminada.end(), 0); }
+// Every bet back in play, outside the measured time.
+void Limpiar(benchmark::State& state, Almacen& a) {
+  state.PauseTiming();
+  std::fill(a.apuestaEliminada.begin(), a.apuestaEliminada.end(), 0);
+  state.ResumeTiming();
+}
 
 void BM_Regla(benchmark::State& state, vx::ReglaFiltro regla) {
   Almacen& a = Todas49();
   vx::bench::PlataformaNula p;
   int32_t eliminadas = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    Limpiar(a);
-    state.ResumeTiming();
+    Limpiar(state, a);
     eliminadas = regla(a, p);
     benchmark::DoNotOptimize(eliminadas);
   }
@@ -96,9 +99,7 @@ void BM_DoceEnOrden(benchmark::State& state) {
   vx::bench::PlataformaNula p;
   int64_t eliminadas = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    Limpiar(a);
-    state.ResumeTiming();
+    Limpiar(state, a);
     eliminadas = 0;
     for (const auto& [nombre, regla] : kReglas) eliminadas += regla(a, p);
     benchmark::DoNotOptimize(eliminadas);
