@@ -61,10 +61,25 @@ QString DecodificarTexto(const QByteArray& bytes) {
 }
 
 QByteArray CodificarTextoCRLF(const QString& texto) {
-  QString t = texto;
-  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  // One pass into a buffer sized for the worst case (only a line end grows,
+  // by one character at most): a report may hold millions of lines, and
+  // replacing line ends in place moves the rest of the text at every one.
+  QString t(texto.size() + texto.count(QLatin1Char('\n')) + texto.count(QLatin1Char('\r')),
+            Qt::Uninitialized);
+  QChar* escribir = t.data();
+  const QChar* c = texto.constData();
+  const QChar* const fin = c + texto.size();
+  for (; c != fin; ++c) {
+    if (*c == QLatin1Char('\r')) {
+      if (c + 1 != fin && c[1] == QLatin1Char('\n')) ++c;
+    } else if (*c != QLatin1Char('\n')) {
+      *escribir++ = *c;
+      continue;
+    }
+    *escribir++ = QLatin1Char('\r');
+    *escribir++ = QLatin1Char('\n');
+  }
+  t.truncate(escribir - t.constData());
   return t.toUtf8();
 }
 

@@ -49,6 +49,9 @@ TEST(Ficheros, textoUtf8OWindows1252) {
   EXPECT_EQ(DecodificarTexto(QByteArray("Sorteo n\xC2\xBA 1")), QStringLiteral("Sorteo nº 1"));
   EXPECT_EQ(DecodificarTexto(QByteArray("A\xF1o \x80")), QStringLiteral("Año €"));
   EXPECT_EQ(CodificarTextoCRLF(QStringLiteral("a\nb\r\nc")), QByteArray("a\r\nb\r\nc"));
+  EXPECT_EQ(CodificarTextoCRLF(QStringLiteral("\r\r\n\n\rx\r")),
+            QByteArray("\r\n\r\n\r\n\r\nx\r\n"));
+  EXPECT_EQ(CodificarTextoCRLF(QString()), QByteArray());
 }
 
 TEST(Ficheros, escrituraFallidaConservaElFicheroAnterior) {
