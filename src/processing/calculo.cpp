@@ -68,14 +68,20 @@ void asignarAleatorios(Almacen& a, Plataforma& p, const ListaMarcados& lista, in
   }
 }
 
+// Makes room for `filas` rows. A table that must grow is freed first, so that
+// the old and the new contents never take memory together; one that has the
+// room keeps its pages, which a repeated calculation then reuses.
+void prepararTabla(TablaApuestas& tabla, int64_t filas) {
+  if (tabla.datos().capacity() < static_cast<size_t>(filas + 1) * COLUMNAS_APUESTA) tabla.borrar();
+}
+
 void mostrarError(Plataforma& p, const QString& texto) { p.mostrarMensaje(texto, Icono::Critico); }
 
 // The generated bets: every six-number subset of the selection.
 void prepararGeneradas(Almacen& a, Plataforma& p) {
-  // The old table is freed first so that two full tables never coexist.
-  a.apuestas.borrar();
   a.numApuestas =
       static_cast<int32_t>(std::llround(CalcularCombinaciones(a.numNumerosSeleccionados, 6)));
+  prepararTabla(a.apuestas, a.numApuestas);
   GenerarCombinaciones(a, p, 6, 6);
 }
 
@@ -85,7 +91,7 @@ void prepararImportadas(Almacen& a) {
   for (int i = 1; i <= a.numNumerosSeleccionados; ++i)
     posicion[a.numerosSeleccionados[i]] = static_cast<uint8_t>(i);
   a.numApuestas = a.numApuestasImportadas;
-  a.apuestas.borrar();
+  prepararTabla(a.apuestas, a.numApuestas);
   a.apuestas.redimensionar(a.numApuestas);
   for (int64_t b = 1; b <= a.numApuestas; ++b) {
     for (int c = 1; c <= 6; ++c) {
@@ -238,7 +244,7 @@ int64_t EmpaquetarCondicionadas(Almacen& almacen, bool importadas) {
   for (int64_t b = 1; b <= n; ++b) m += almacen.apuestaEliminada[b] == 0;
 
   TablaApuestas& destino = almacen.apuestasCondicionadas;
-  destino.borrar();
+  prepararTabla(destino, importadas ? n : m);
   destino.redimensionar(importadas ? n : m);
   const int columnas = importadas ? 7 : 6;
   uint8_t* escribir = destino.fila(1);
@@ -255,7 +261,7 @@ int64_t EmpaquetarCondicionadas(Almacen& almacen, bool importadas) {
 void CopiarCondicionadasAFinales(Almacen& almacen, int64_t m, bool importadas) {
   almacen.contadorReducidas = m;
   TablaApuestas& finales = almacen.apuestasFinales;
-  finales.borrar();
+  prepararTabla(finales, m);
   finales.redimensionar(m);
   const uint8_t* numeros = almacen.numerosSeleccionados.data();
   const uint8_t* leer = almacen.apuestasCondicionadas.fila(1);
