@@ -74,30 +74,45 @@ inline void ParaVecinos(uint64_t m, int n, int radio, F&& f) {
   }
   const uint64_t fuera = Universo(n) & ~m;
 
-  // One member out: the other five s[0..4]; y enters with k of them below it.
+  // One member out (a[j]); y enters. With kb(y) members below y, the other
+  // five hold k = kb(y) - [a[j] < y] below it, and the new rank is
+  // sum_{i<k} C(s_i, i+1) + C(y, k+1) + sum_{i>=k} C(s_i, i+2).
+  int ys[64];
+  int kb[64];
+  int ny = 0;
+  for (uint64_t t = fuera; t; t &= t - 1) {
+    const int y = std::countr_zero(t);
+    ys[ny] = y;
+    kb[ny] = std::popcount(m & ((uint64_t{1} << y) - 1));
+    ++ny;
+  }
   for (int j = 0; j < 6; ++j) {
     int s[5];
     for (int i = 0, w = 0; i < 6; ++i)
       if (i != j) s[w++] = a[i];
-    uint32_t bajo[6], alto[6];  // bajo[k] = sum_{i<k} C(s_i, i+1); alto[k] = sum_{i>=k} C(s_i, i+2)
-    bajo[0] = 0;
-    for (int i = 0; i < 5; ++i) bajo[i + 1] = bajo[i] + C[i + 1][s[i]];
-    alto[5] = 0;
-    for (int i = 4; i >= 0; --i) alto[i] = alto[i + 1] + C[i + 2][s[i]];
-    const uint64_t base = m ^ (uint64_t{1} << a[j]);
-    int k = 0;
-    for (uint64_t t = fuera; t; t &= t - 1) {
-      const int y = std::countr_zero(t);
-      while (k < 5 && s[k] < y) ++k;
-      f(base | (uint64_t{1} << y), bajo[k] + C[k + 1][y] + alto[k]);
+    uint32_t base[6];  // sum_{i<k} C(s_i, i+1) + sum_{i>=k} C(s_i, i+2)
+    uint32_t bajo = 0;
+    uint32_t alto = 0;
+    for (int i = 0; i < 5; ++i) alto += C[i + 2][s[i]];
+    for (int k = 0; k <= 5; ++k) {
+      base[k] = bajo + alto;
+      if (k < 5) {
+        bajo += C[k + 1][s[k]];
+        alto -= C[k + 2][s[k]];
+      }
+    }
+    const uint64_t sin = m ^ (uint64_t{1} << a[j]);
+    const int aj = a[j];
+    for (int u = 0; u < ny; ++u) {
+      const int y = ys[u];
+      const int k = kb[u] - (aj < y);
+      f(sin | (uint64_t{1} << y), base[k] + C[k + 1][y]);
     }
   }
   if (radio < 4) return;
 
   // Two members out: the other four s[0..3]; y1 < y2 enter.
-  int y[64];
-  int ny = 0;
-  for (uint64_t t = fuera; t; t &= t - 1) y[ny++] = std::countr_zero(t);
+  const int* y = ys;
   for (int j1 = 0; j1 < 6; ++j1) {
     for (int j2 = j1 + 1; j2 < 6; ++j2) {
       int s[4];
