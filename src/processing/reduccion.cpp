@@ -1,12 +1,10 @@
 #include "processing/reduccion.h"
 
-#include <QLocale>
 #include <cmath>
 #include <new>
 #include <stdexcept>
 
 #include "core/combinatoria.h"
-#include "core/formato.h"
 #include "platform/api/plataforma.h"
 #include "processing/rango_apuestas.h"
 #include "processing/reduccion_estado.h"
