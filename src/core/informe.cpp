@@ -14,12 +14,18 @@ QString RutaInforme(Plataforma& plataforma, const QString& nombre) {
 
 bool InformeBlocNotas(Plataforma& plataforma, const QString& nombre, const QString& texto,
                       AbrirInforme abrir, MensajeFallo mensaje) {
+  return InformeBlocNotasCodificado(plataforma, nombre, CodificarTextoCRLF(texto), abrir, mensaje);
+}
+
+bool InformeBlocNotasCodificado(Plataforma& plataforma, const QString& nombre, QByteArray bytes,
+                                AbrirInforme abrir, MensajeFallo mensaje) {
+  bytes += "\r\n";
   QString error;
   const QString carpeta = plataforma.carpetaPrograma();
   bool bien = QDir().mkpath(carpeta);
   if (!bien) error = QStringLiteral("no se puede crear la carpeta ") + carpeta;
   const QString ruta = RutaInforme(plataforma, nombre);
-  if (bien) bien = EscribirFicheroCompleto(ruta, CodificarTextoCRLF(texto + QStringLiteral("\r\n")), &error);
+  if (bien) bien = EscribirFicheroCompleto(ruta, bytes, &error);
   if (bien && abrir == AbrirInforme::Si && !plataforma.abrirEnEditor(ruta)) {
     bien = false;
     error = QStringLiteral("no se pudo abrir el editor de textos");

@@ -3,6 +3,7 @@
 // program's folder (an existing file is replaced), then the file is opened in
 // the text editor. Every report ends with one extra CRLF.
 
+#include <QByteArray>
 #include <QString>
 
 namespace vx {
@@ -20,5 +21,11 @@ QString RutaInforme(Plataforma& plataforma, const QString& nombre);
 bool InformeBlocNotas(Plataforma& plataforma, const QString& nombre, const QString& texto,
                       AbrirInforme abrir = AbrirInforme::Si,
                       MensajeFallo mensaje = MensajeFallo::ConDescripcion);
+
+// The same for a text already in the file's bytes (UTF-8, CRLF line ends), as
+// a listing of millions of lines builds it; the extra CRLF is added here too.
+bool InformeBlocNotasCodificado(Plataforma& plataforma, const QString& nombre, QByteArray bytes,
+                                AbrirInforme abrir = AbrirInforme::Si,
+                                MensajeFallo mensaje = MensajeFallo::ConDescripcion);
 
 }  // namespace vx

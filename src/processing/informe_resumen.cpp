@@ -66,23 +66,25 @@ bool InformeApuestasEliminadas(const Almacen& almacen, Plataforma& plataforma) {
                           TextoInformeApuestasEliminadas(almacen));
 }
 
-QString TextoApuestasFinales(const Almacen& almacen, int64_t n) {
-  // Up to 13,983,816 lines: filled in place rather than appended piece by piece.
-  constexpr qsizetype kLinea = 12;
-  constexpr qsizetype kConFin = kLinea + 2;
+QByteArray TextoApuestasFinales(const Almacen& almacen, int64_t n) {
+  // Up to 13,983,816 lines: ASCII bytes filled in place, with room for the
+  // writer's last CRLF, so no copy of the listing is ever made.
+  constexpr qsizetype kConFin = 14;
   if (n <= 0) return {};
-  QString t(static_cast<qsizetype>(n) * kConFin - 2, Qt::Uninitialized);
-  QChar* escribir = t.data();
+  QByteArray t;
+  t.reserve(static_cast<qsizetype>(n) * kConFin);
+  t.resize(static_cast<qsizetype>(n) * kConFin - 2);
+  char* escribir = t.data();
   for (int64_t b = 1; b <= n; ++b) {
     const uint8_t* apuesta = almacen.apuestasFinales.fila(b);
     for (int c = 0; c < 6; ++c) {
       const int v = apuesta[c] % 100;
-      *escribir++ = QLatin1Char(static_cast<char>('0' + v / 10));
-      *escribir++ = QLatin1Char(static_cast<char>('0' + v % 10));
+      *escribir++ = static_cast<char>('0' + v / 10);
+      *escribir++ = static_cast<char>('0' + v % 10);
     }
     if (b < n) {
-      *escribir++ = QLatin1Char('\r');
-      *escribir++ = QLatin1Char('\n');
+      *escribir++ = '\r';
+      *escribir++ = '\n';
     }
   }
   return t;
@@ -101,7 +103,8 @@ bool MostrarApuestasBlocNotas(const Almacen& almacen, Plataforma& plataforma) {
           QStringLiteral("Se han generado más de 3.000.000 de apuestas, ¿ desea continuar ?"),
           Icono::Pregunta))
     return false;
-  return InformeBlocNotas(plataforma, QStringLiteral("TEMP"), TextoApuestasFinales(almacen, n));
+  return InformeBlocNotasCodificado(plataforma, QStringLiteral("TEMP"),
+                                    TextoApuestasFinales(almacen, n));
 }
 
 }  // namespace vx

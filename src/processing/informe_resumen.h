@@ -4,7 +4,9 @@
 // bets ("VELTRAMIX_TEMP.txt", one packed line per bet). Each report is built as
 // text by a pure function and written by the one report writer.
 
+#include <QByteArray>
 #include <QString>
+#include <cstdint>
 
 namespace vx {
 
@@ -25,7 +27,7 @@ bool InformeApuestasEliminadas(const Almacen& almacen, Plataforma& plataforma);
 // The first `n` final bets, each as its six numbers "00" packed in 12
 // characters, lines joined by CRLF: the writer's extra CRLF ends the last one,
 // so the file holds exactly one line per bet.
-QString TextoApuestasFinales(const Almacen& almacen, int64_t n);
+QByteArray TextoApuestasFinales(const Almacen& almacen, int64_t n);
 // "VELTRAMIX_TEMP.txt" with the final bets counted by the reduced counter.
 // Refuses with no bets; above UMBRAL_AVISO_APUESTAS asks first. True when the
 // file was written and opened.
