@@ -199,9 +199,9 @@ void seccionGRUPOS(const Almacen& a, Texto& t) {
     t.linea(QStringLiteral("Grupo ") + QString::number(g));
     t.linea(QStringLiteral("Números en el grupo: ") +
             listaValores(a.numerosGRUPOS[g].data(), 1, MAX_NUMERO));
-    t.linea(QStringLiteral("Aciertos en el grupo: ") + listaValores(a.aciertosGRUPOS[g].data(), 0, 6));
+    t.linea(QStringLiteral("Aciertos en el grupo: ") + TextoAciertos(a.aciertosGRUPOS[g]));
     t.linea(QStringLiteral("Posiciones en el grupo: ") +
-            listaValores(a.posicionesGRUPOS[g].data(), 1, 6));
+            TextoAciertos(a.posicionesGRUPOS[g], 1));
     t.linea();
   }
 }
@@ -229,7 +229,7 @@ void seccionGRUPOSRELACIONADOS(const Almacen& a, Texto& t) {
     for (int f = primera; f <= ultima; ++f)
       if (algunoMarcado(a.condicionesGRURELACIONADOS[f].data(), 0, 6))
         t.linea(QStringLiteral("Aciertos en algún Subgrupo: ") +
-                listaValores(a.condicionesGRURELACIONADOS[f].data(), 0, 6));
+                TextoAciertos(a.condicionesGRURELACIONADOS[f]));
   }
   if (alguno) t.linea();
 }
@@ -323,7 +323,7 @@ void seccionSORTEOSANTERIORES(const Almacen& a, Texto& t) {
                 .arg(a.aciertosMinimoSORTEOS[g])
                 .arg(a.aciertosMaximoSORTEOS[g]));
     t.linea(QStringLiteral("Se han de acertar : ") +
-            listaValores(a.aciertosSORTEOSANTERIORES[g].data(), 0, 6));
+            TextoAciertos(a.aciertosSORTEOSANTERIORES[g]));
   }
   if (alguno) t.linea();
 }
@@ -384,7 +384,7 @@ void seccionGRUPOSENTRELIMITES(const Almacen& a, Texto& t) {
     t.linea(QStringLiteral("Números en el grupo: ") +
             listaValores(a.numerosGRUPOSENTRELIMITES[g].data(), 1, MAX_NUMERO));
     t.linea(QStringLiteral("Aciertos en el grupo: ") +
-            listaValores(a.aciertosGRUPOSENTRELIMITES[g].data(), 0, 6));
+            TextoAciertos(a.aciertosGRUPOSENTRELIMITES[g]));
     t.linea();
   }
   t.linea(QStringLiteral("Límites de Grupos Acertados: ") +
