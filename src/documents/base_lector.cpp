@@ -10,6 +10,7 @@
 #include "documents/base_secciones.h"
 #include "documents/base_xml.h"
 #include "platform/api/plataforma.h"
+#include "processing/calculo.h"
 
 namespace vx {
 namespace {
@@ -119,7 +120,7 @@ class LectorBase {
             a_.tipoReintegro = static_cast<int16_t>(*t);
       }
     });
-    base::ActualizarContadores(a_);
+    ActualizarContadores(a_);
     anotar("NUMEROS-REINTEGROS");
   }
 

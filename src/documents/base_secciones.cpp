@@ -1,6 +1,6 @@
 #include "documents/base_secciones.h"
 
-#include "core/combinatoria.h"
+#include "processing/calculo.h"
 
 namespace vx::base {
 
@@ -109,20 +109,7 @@ void DesmarcarTodos(Almacen& almacen) {
   almacen.numeroMarcado.fill(0);
   almacen.reintegroMarcado.fill(0);
   almacen.tipoReintegro = 0;
-  ActualizarContadores(almacen);
-}
-
-void ActualizarContadores(Almacen& almacen) {
-  const int maximo = almacen.maxNumeroJuego >= 1 && almacen.maxNumeroJuego <= MAX_NUMERO
-                         ? almacen.maxNumeroJuego
-                         : MAX_NUMERO;
-  int n = 0;
-  for (int i = 1; i <= maximo; ++i)
-    if (almacen.numeroMarcado[i] != 0) ++n;
-  const auto total = static_cast<int64_t>(CalcularCombinaciones(n, 6));
-  almacen.contadorIniciales = total;
-  almacen.contadorCondicionadas = total;
-  almacen.contadorReducidas = 0;
+  vx::ActualizarContadores(almacen);
 }
 
 }  // namespace vx::base

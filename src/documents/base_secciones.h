@@ -263,8 +263,5 @@ void LeerCOEFICIENTERENTABILIDAD(const QDomNode&, Almacen&, Fallos&);
 
 // Every number and reintegro unmarked, reintegro type 0, counters recounted.
 void DesmarcarTodos(Almacen& almacen);
-// The counters from the marked numbers 1..maxNumeroJuego: C(n, 6) initial and
-// conditioned, 0 final.
-void ActualizarContadores(Almacen& almacen);
 
 }  // namespace vx::base
