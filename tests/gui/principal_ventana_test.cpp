@@ -5,8 +5,10 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -340,6 +342,45 @@ TEST_F(VentanaPrincipal, nuevoPreguntaYEmpiezaUnaBaseVacia) {
   contadores("0 Números", "0", "0", "0");
   EXPECT_TRUE(a().baseGuardada);
   EXPECT_EQ(v().windowTitle(), QStringLiteral("VELTRAMIX 11.2 - Fichero : Sin guardar.xml"));
+}
+
+TEST_F(VentanaPrincipal, volverAlPronosticoManualPreguntaAntesDePerderLaBase) {
+  auto elegirPronostico = [&](int indice) {
+    v().cboTipoCombinacion->setCurrentIndex(indice);
+    emit v().cboTipoCombinacion->activated(indice);
+  };
+  const QString pregunta = QStringLiteral(
+      "NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA CONTINUAR DE TODAS FORMAS ?");
+  marcarNumeros(1, 6);
+
+  // From a file: the dialog is cancelled, the grid stays closed.
+  elegirPronostico(2);
+  EXPECT_FALSE(v().picNumeros->isEnabled());
+  EXPECT_TRUE(v().txtFicheroASCII->isVisibleTo(&v()));
+  EXPECT_EQ(v().cmdCuadroApuDirecto->text(), QStringLiteral("Apuestas Importadas"));
+  // Declining to lose the Base puts the selector back on "Desde Archivo".
+  elegirPronostico(0);
+  EXPECT_EQ(plataforma->ultimoMensaje(), pregunta);
+  EXPECT_EQ(v().cboTipoCombinacion->currentIndex(), 2);
+  EXPECT_EQ(a().tipoPronostico, 2);
+  EXPECT_FALSE(v().picNumeros->isEnabled());
+  EXPECT_EQ(marcados().size(), 6u);
+
+  // After any other forecast the selector stays on "Manual", marks kept.
+  elegirPronostico(1);
+  EXPECT_TRUE(v().picNumeros->isEnabled());
+  elegirPronostico(0);
+  EXPECT_EQ(plataforma->ultimoMensaje(), pregunta);
+  EXPECT_EQ(v().cboTipoCombinacion->currentIndex(), 0);
+  EXPECT_EQ(marcados().size(), 6u);
+  EXPECT_FALSE(a().baseGuardada);
+
+  plataforma->respuestas.push_back(true);
+  elegirPronostico(0);
+  EXPECT_TRUE(marcados().empty());
+  EXPECT_TRUE(a().baseGuardada);
+  EXPECT_EQ(v().cmdCuadroApuDirecto->text(), QStringLiteral("Apuestas en Directo"));
+  EXPECT_FALSE(v().txtFicheroASCII->isVisibleTo(&v()));
 }
 
 TEST_F(VentanaPrincipal, losCuarentaYNueveNumerosDanTodasLasCombinaciones) {
