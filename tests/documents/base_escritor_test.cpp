@@ -116,8 +116,14 @@ TEST(BaseEscritor, losDecimalesNoDependenDelIdiomaDelSistema) {
   PrepararNueva(a);
   a.porcentajesReales[1] = 1.0 / 3.0;
   const QString texto = GenerarXMLBase(a, MomentoFijo());
+  Almacen b;
+  PrepararNueva(b);
+  const LecturaBase r = prueba::LeerTexto(b, texto);
   QLocale::setDefault(anterior);
   EXPECT_TRUE(texto.contains(QStringLiteral("<PorcentajesReales valores='0.333333333333333,12.25,")));
+  EXPECT_EQ(r.errores, QString());
+  EXPECT_DOUBLE_EQ(b.porcentajesReales[1], 0.333333333333333);
+  EXPECT_EQ(b.porcentajesApostados, a.porcentajesApostados);
 }
 
 }  // namespace
