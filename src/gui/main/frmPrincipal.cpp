@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "core/almacen.h"
 #include "core/formato.h"
@@ -518,6 +519,19 @@ void frmPrincipal::Aviso(const QString& funcion) {
 
 void frmPrincipal::lblMenu_Click(int indice) {
   if (almacen_.enProceso) return;
+  // The operations report their own failures; one that escapes them must not
+  // take the program down with the user's Base.
+  try {
+    EjecutarBoton(indice);
+  } catch (const std::exception& e) {
+    DesbloquearControles();
+    plataforma_.mostrarMensaje(QStringLiteral("ERROR: ") + QString::fromUtf8(e.what()),
+                               Icono::Critico);
+  }
+  MostrarEstado();
+}
+
+void frmPrincipal::EjecutarBoton(int indice) {
   switch (indice) {
     case 0:
       NuevaBase();
@@ -525,11 +539,9 @@ void frmPrincipal::lblMenu_Click(int indice) {
     case 1:
       if (!almacen_.baseGuardada && !plataforma_.preguntarSiNo(kPreguntaContinuar)) return;
       AbrirBaseXML(almacen_, plataforma_, this);
-      MostrarEstado();
       break;
     case 2:
       GuardarBaseXML(almacen_, plataforma_, this);
-      ActualizarTitulo();
       break;
     case 3: {
       QString pagina;
@@ -547,7 +559,6 @@ void frmPrincipal::lblMenu_Click(int indice) {
       break;
     case 6:
       GuardarCombinacion();
-      MostrarEstado();
       break;
     default:
       break;

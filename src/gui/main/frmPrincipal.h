@@ -133,6 +133,7 @@ class frmPrincipal : public QMainWindow, public VistaBase {
   void Timer1_Timer();
   void MarcarNumeros(const std::vector<int>& numeros, bool marcar);
   void Aviso(const QString& funcion);
+  void EjecutarBoton(int indice);
   void CrearNuevaBase();
   void ImportarApuestas();
   AvisosVentana AvisosImportacion();
