@@ -2,6 +2,8 @@
 
 #include "core/almacen.h"
 #include "gui/main/frmPrincipal.h"
+#include "gui/processing/frmReduccion.h"
+#include "gui/processing/frmVentanaProceso.h"
 #include "platform/qt/plataforma_qt.h"
 
 namespace vx {
@@ -16,6 +18,15 @@ Aplicacion::Aplicacion(std::unique_ptr<Plataforma> plataforma)
   }
   principal_ = std::make_unique<frmPrincipal>(*almacen_, *plataforma_);
   if (real) real->setVentanaPadre(principal_.get());
+
+  frmPrincipal* principal = principal_.get();
+  principal->servicios.ventanaReduccion = [this, principal] {
+    MostrarReduccion(*almacen_, *plataforma_, principal);
+  };
+  principal->servicios.ventanaProceso = [this, principal] {
+    return MostrarVentanaProceso(*almacen_, *plataforma_, principal,
+                                 [principal] { principal->MostrarContadores(); });
+  };
 }
 
 Aplicacion::~Aplicacion() = default;

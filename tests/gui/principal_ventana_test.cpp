@@ -293,7 +293,7 @@ TEST_F(VentanaPrincipal, eurodreamsCambiaElBoletoYRechazaSusFiltros) {
 }
 
 TEST_F(VentanaPrincipal, unaFilaSinVentanaTodaviaLoAvisa) {
-  dobleClicEnFila(FILA_REDUCCION);
+  dobleClicEnFila(FILA_POSICIONES);
   ASSERT_FALSE(plataforma->mensajes.empty());
   EXPECT_TRUE(plataforma->ultimoMensaje().startsWith(QStringLiteral("AVISO: ")));
   EXPECT_FALSE(a().baseGuardada);
