@@ -23,6 +23,7 @@ void Desmarcar(Almacen& almacen) {
   almacen.numeroMarcado.fill(0);
   almacen.reintegroMarcado.fill(0);
   almacen.tipoReintegro = 0;
+  almacen.contadorNumeros = 0;
   almacen.contadorIniciales = 0;
   almacen.contadorCondicionadas = 0;
   almacen.contadorReducidas = 0;
@@ -180,6 +181,7 @@ void ImportarApuestas(Almacen& almacen, Plataforma& plataforma, bool cargarReint
         if (almacen.numeroMarcado[v]) almacen.numerosSeleccionados.push_back(static_cast<uint8_t>(v));
       almacen.numNumerosSeleccionados =
           static_cast<int16_t>(almacen.numerosSeleccionados.size() - 1);
+      almacen.contadorNumeros = almacen.numNumerosSeleccionados;
 
       esperando(true);
       int64_t repetidas = 0;

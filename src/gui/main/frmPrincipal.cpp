@@ -22,7 +22,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 #include "core/almacen.h"
 #include "core/formato.h"
@@ -254,6 +253,7 @@ void frmPrincipal::CrearControles() {
   connect(lstFiltros, &QListWidget::doubleClicked, this, [this] { lstFiltros_DblClick(); });
   connect(picBanner2, &EtiquetaPulsable::pulsada, this,
           [this] { plataforma_.abrirDireccion(kPaginaBanner); });
+  CrearMenus();
 }
 
 QWidget* frmPrincipal::CrearBarraHerramientas() {
@@ -497,6 +497,7 @@ void frmPrincipal::AplicarEstadoControles() {
   const QString ruta = almacen_.ficheroImportado;
   txtFicheroASCII->setText(ruta.isEmpty() ? QString() : ruta.section(QLatin1Char('/'), -1));
   txtFicheroASCII->setToolTip(ruta);
+  ActualizarMenus();
 }
 
 void frmPrincipal::BloquearControles() {
@@ -518,17 +519,7 @@ void frmPrincipal::Aviso(const QString& funcion) {
 }
 
 void frmPrincipal::lblMenu_Click(int indice) {
-  if (almacen_.enProceso) return;
-  // The operations report their own failures; one that escapes them must not
-  // take the program down with the user's Base.
-  try {
-    EjecutarBoton(indice);
-  } catch (const std::exception& e) {
-    DesbloquearControles();
-    plataforma_.mostrarMensaje(QStringLiteral("ERROR: ") + QString::fromUtf8(e.what()),
-                               Icono::Critico);
-  }
-  MostrarEstado();
+  EjecutarComando([this, indice] { EjecutarBoton(indice); });
 }
 
 void frmPrincipal::EjecutarBoton(int indice) {
@@ -682,6 +673,7 @@ void frmPrincipal::closeEvent(QCloseEvent* evento) {
     }
   }
   Timer1->stop();
+  CerrarEstadisticas();
   almacen_.apuestasCondicionadas.borrar();
   almacen_.apuestas.borrar();
   almacen_.apuestasImportadas.borrar();

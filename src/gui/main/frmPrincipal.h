@@ -1,12 +1,14 @@
 #pragma once
 #include <QMainWindow>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "documents/avisos_ventana.h"
 #include "documents/base_documento.h"
 
+class QAction;
 class QCheckBox;
 class QColor;
 class QComboBox;
@@ -47,6 +49,25 @@ class frmPrincipal : public QMainWindow, public VistaBase {
   };
   Servicios servicios;
 
+  // Windows of other subsystems that the menus open. An empty one shows the
+  // notice that the function is not available yet.
+  struct VentanasMenu {
+    // Creates the statistics window, the only modeless one; the menu finds an
+    // open one by its caption and brings it to the front instead.
+    std::function<QWidget*()> estadisticas;
+    std::function<void()> visualizar;
+    std::function<void(int32_t apuestasATratar)> escrutar;
+    std::function<void()> multiEscrutinioMultiFichero;
+    std::function<void()> multiEscrutinioEstadistico;
+    std::function<void()> algebra;
+    std::function<void()> sistemasPropios;
+    std::function<void()> generadorApuestas;
+    std::function<void()> generadorApuestasXPorcentaje;
+    std::function<void()> acercaDe;
+    std::function<void()> autor;
+  };
+  VentanasMenu ventanasMenu;
+
   // Shows the store again: title, marks, counters, filter rows, selectors.
   void MostrarEstado();
   // What the Base operations ask of the window.
@@ -68,6 +89,28 @@ class frmPrincipal : public QMainWindow, public VistaBase {
   // Closes the window without the unsaved-Base question (the caller asked).
   void CerrarSinPreguntar();
 
+  // Menus.
+  void menuNuevo_Click();
+  void menuAbrir_Click();
+  void menuGuardar_Click();
+  void menuSalir_Click();
+  void menuEstadisticas_Click();
+  void menuVerResumenFiltros_Click();
+  void menuInformeApuestasEliminadas_Click();
+  void menuVisualizarArchivo_Click();
+  void menuEscrutinioApuestas_Click();
+  void menuMultiEscrutinioMultiFichero_Click();
+  void menuMultiEscrutinioEstadistico_Click();
+  void menuAlgebra_Click();
+  void menuGarantias_Click();
+  void menusSistemasPropios_Click();
+  void menuGeneradorAleatoriasXNumero_Click();
+  void menuGeneradorAleatoriasXPorcentaje_Click();
+  void menuAyudaOnline_Click();
+  void menuAcercaDe_Click();
+  // The author box: right button with Alt alone.
+  void lblTipoCombinacion_MouseDown(Qt::MouseButton boton, Qt::KeyboardModifiers teclas);
+
   // Grids and selectors.
   void cboTipoJuego_Click();
   void cboTipoCombinacion_Click();
@@ -88,6 +131,26 @@ class frmPrincipal : public QMainWindow, public VistaBase {
   QMenu* menuDatos = nullptr;
   QMenu* menuUtilidades = nullptr;
   QMenu* menuAyuda = nullptr;
+  QAction* menuNuevo = nullptr;
+  QAction* menuAbrir = nullptr;
+  QAction* menuGuardar = nullptr;
+  QAction* menuSalir = nullptr;
+  QAction* menuEstadisticas = nullptr;
+  QAction* menuVerResumenFiltros = nullptr;
+  QAction* menuInformeApuestasEliminadas = nullptr;
+  QAction* menuVisualizarArchivo = nullptr;
+  QAction* menuEscrutinioApuestas = nullptr;
+  QAction* menuMultiEscrutinioMultiFichero = nullptr;
+  QAction* menuMultiEscrutinioEstadistico = nullptr;
+  QAction* menuAlgebra = nullptr;
+  QAction* menuGarantias = nullptr;
+  QAction* menusSistemasPropios = nullptr;
+  QAction* menuGeneradorAleatoriasXNumero = nullptr;
+  QAction* menuGeneradorAleatoriasXPorcentaje = nullptr;
+  QAction* menuAyudaOnline = nullptr;
+  QAction* menuGentileza = nullptr;
+  QAction* menuProgramacion = nullptr;
+  QAction* menuAcercaDe = nullptr;
   std::array<QToolButton*, 7> lblMenu{};
   QFrame* picCuadroNumeros = nullptr;
   QWidget* picNumeros = nullptr;
@@ -124,6 +187,15 @@ class frmPrincipal : public QMainWindow, public VistaBase {
 
   void Form_Load();
   void CrearControles();
+  void CrearMenus();
+  // Menu items usable only while no long operation holds the window.
+  void ActualizarMenus();
+  // Runs a command of the toolbar or the menus: nothing while a calculation
+  // runs, and an error that escapes the operation ends in a message.
+  void EjecutarComando(const std::function<void()>& comando);
+  // A window of `ventanasMenu`, or the notice that `funcion` is not there yet.
+  void AbrirVentanaMenu(const std::function<void()>& ventana, const QString& funcion);
+  void CerrarEstadisticas();
   QWidget* CrearBarraHerramientas();
   QWidget* CrearCuadroNumeros();
   QWidget* CrearCuadroReintegros();
