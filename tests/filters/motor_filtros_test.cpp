@@ -50,6 +50,10 @@ TEST(MotorFiltros, sinCondicionUnasReglasParanYOtrasRecorrenSinQuitarNada) {
       {FILA_SUMAS, false},       {FILA_TERMINACIONES, true},
       {FILA_EXTERIORESINTERIORES, false}, {FILA_SUPERIORESINFERIORES, false},
       {FILA_COLINDANTES, false}, {FILA_SUMASPORTRIOS, false},
+      {FILA_GRUPOS, false},      {FILA_GRUPOSRELACIONADOS, false},
+      {FILA_POSICIONES, true},   {FILA_SORTEOSANTERIORES, false},
+      {FILA_VALORACIONES, false}, {FILA_COEFICIENTERENTABILIDAD, false},
+      {FILA_GRUPOSENTRELIMITES, true},
   };
   PlataformaFalsa plataforma;
   auto a = AlmacenConTodasLasApuestas(kDieciseis, plataforma);
@@ -64,19 +68,22 @@ TEST(MotorFiltros, sinCondicionUnasReglasParanYOtrasRecorrenSinQuitarNada) {
   }
 }
 
-TEST(MotorFiltros, lasFilasPendientesYLasAjenasNoQuitanNada) {
+TEST(MotorFiltros, lasFilasDeGruposLlamanASuReglaYLasAjenasNoQuitanNada) {
   PlataformaFalsa plataforma;
   auto a = AlmacenConTodasLasApuestas({1, 2, 3, 4, 5, 6, 7, 8}, plataforma);
-  // Settings that would reject bets once these rules exist.
-  a->aciertosGRUPOS[1] = Aceptar({6});
-  a->numerosGRUPOS[1][1] = 1;
-  a->rangosCR[0] = 1;
-  a->aciertosMinimoGRUPOSENTRELIMITES = 5;
-  for (int fila : std::initializer_list<int>{FILA_GRUPOS, FILA_GRUPOSRELACIONADOS, FILA_POSICIONES, FILA_SORTEOSANTERIORES,
-                   FILA_VALORACIONES, FILA_COEFICIENTERENTABILIDAD, FILA_GRUPOSENTRELIMITES,
-                   FILA_REDUCCION, -1, 20})
+  for (int fila : std::initializer_list<int>{FILA_REDUCCION, -1, 20})
     EXPECT_EQ(AplicarFiltroFila(fila, *a, plataforma), 0) << "fila " << fila;
   EXPECT_EQ(Eliminadas(*a), 0);
+
+  // Settings that each reject every bet on their own row.
+  a->aciertosGRUPOS[1] = Aceptar({6});
+  a->numerosGRUPOS[1][1] = 1;
+  a->rangosCR[100] = 1;
+  a->aciertosMinimoGRUPOSENTRELIMITES = 5;
+  for (int fila : {FILA_GRUPOS, FILA_COEFICIENTERENTABILIDAD, FILA_GRUPOSENTRELIMITES}) {
+    std::fill(a->apuestaEliminada.begin(), a->apuestaEliminada.end(), 0);
+    EXPECT_EQ(AplicarFiltroFila(fila, *a, plataforma), a->numApuestas) << "fila " << fila;
+  }
 }
 
 TEST(MotorFiltros, cedeCadaCuatroMilApuestasAunqueEstenEliminadas) {
