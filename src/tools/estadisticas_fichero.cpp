@@ -1,0 +1,217 @@
+#include "tools/estadisticas_fichero.h"
+
+#include <QFileInfo>
+#include <QStringList>
+#include <limits>
+
+#include "core/ficheros.h"
+#include "core/formato.h"
+#include "platform/api/plataforma.h"
+
+namespace vx {
+namespace {
+
+constexpr qsizetype kLongitudMinimaLinea = 25;
+// Every accepted line but the last takes at least this many bytes with its
+// CRLF, which sizes the arrays before reading.
+constexpr qsizetype kBytesMinimosLinea = 27;
+constexpr int32_t kPasoProgreso = 3000;
+
+const QString kErrorImportar = QStringLiteral("ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO");
+
+// A malformed line: its description ends up between the message's brackets.
+struct LineaErronea {
+  QString descripcion;
+};
+
+QString Cita(QStringView texto) { return QLatin1Char('\'') + texto.toString() + QLatin1Char('\''); }
+
+int64_t LeerEntero(QStringView texto, int numLinea, const QString& que) {
+  bool ok = false;
+  const qlonglong valor = texto.trimmed().toLongLong(&ok);
+  if (!ok)
+    throw LineaErronea{QStringLiteral("línea %1: %2 %3 no es un número entero")
+                           .arg(numLinea)
+                           .arg(que, Cita(texto))};
+  return valor;
+}
+
+int64_t LeerEnIntervalo(QStringView texto, int numLinea, const QString& que, int64_t minimo,
+                        int64_t maximo) {
+  const int64_t valor = LeerEntero(texto, numLinea, que);
+  if (valor < minimo || valor > maximo)
+    throw LineaErronea{QStringLiteral("línea %1: %2 %3 está fuera del intervalo %4-%5")
+                           .arg(numLinea)
+                           .arg(que, Cita(texto))
+                           .arg(minimo)
+                           .arg(maximo)};
+  return valor;
+}
+
+// Splits at every occurrence of `separador`, empty pieces kept, as the
+// format's single separators demand; `maximo` pieces at most are looked at.
+int Trocear(QStringView texto, QChar separador, QStringView* piezas, int maximo) {
+  int cuenta = 0;
+  qsizetype inicio = 0;
+  while (cuenta < maximo) {
+    const qsizetype fin = texto.indexOf(separador, inicio);
+    piezas[cuenta++] = texto.mid(inicio, fin < 0 ? texto.size() - inicio : fin - inicio);
+    if (fin < 0) break;
+    inicio = fin + 1;
+  }
+  return cuenta;
+}
+
+}  // namespace
+
+uint8_t DiaDeLetra(const QString& letra) {
+  const QString mayusculas = letra.toUpper();
+  for (int d = 0; d < 7; ++d)
+    if (mayusculas == QLatin1Char(LETRAS_DIA[d])) return static_cast<uint8_t>(d + 1);
+  return 0;
+}
+
+void LimpiarSorteosCargados(DatosFicheroEstadisticas& datos) {
+  datos.sorteos.n = 0;
+  datos.temporadaDesde = datos.temporadaHasta = QStringLiteral("-");
+  datos.sorteoDesde = datos.sorteoHasta = QStringLiteral("-");
+  datos.datos.clear();
+  datos.sorteosConsultados.clear();
+}
+
+void CargarFicheroEstadisticas(DatosFicheroEstadisticas& datos, const QString& ruta,
+                               Plataforma& plataforma, const ProgresoCarga& progreso,
+                               int32_t limite) {
+  LimpiarSorteosCargados(datos);
+  datos.rutaFichero = ruta;
+  SorteosCargados& s = datos.sorteos;
+  s.Vaciar();
+
+  auto fallar = [&](const QString& descripcion) {
+    plataforma.mostrarMensaje(kErrorImportar + QStringLiteral(" (") + descripcion + QLatin1Char(')'),
+                              Icono::Critico);
+    LimpiarSorteosCargados(datos);
+    s.Vaciar();
+  };
+
+  QByteArray bytes;
+  QString error;
+  if (!LeerFicheroCompleto(ruta.trimmed(), &bytes, &error)) {
+    fallar(QStringLiteral("no se puede leer %1: %2").arg(Cita(ruta.trimmed()), error));
+    return;
+  }
+  const QString texto = DecodificarTexto(bytes);
+
+  const size_t capacidad = static_cast<size_t>(
+      std::min<qsizetype>(bytes.size() / kBytesMinimosLinea + 2, limite) + 1);
+  s.numeros.reserve(capacidad * 6);
+  s.anio.reserve(capacidad);
+  s.sorteo.reserve(capacidad);
+  s.dia.reserve(capacidad);
+  s.numeros.assign(6, 0);
+  s.anio.assign(1, 0);
+  s.sorteo.assign(1, 0);
+  s.dia.assign(1, 0);
+
+  int32_t i = 0;  // draws loaded
+  QStringView ultimoAnio, ultimoSorteo;
+  try {
+    const QChar* const inicioTexto = texto.constData();
+    const qsizetype largo = texto.size();
+    qsizetype pos = 0;
+    int numLinea = 0;
+    while (pos < largo) {
+      // A line ends at CR LF, LF or a lone CR.
+      qsizetype fin = pos;
+      while (fin < largo && inicioTexto[fin] != QLatin1Char('\n') && inicioTexto[fin] != QLatin1Char('\r'))
+        ++fin;
+      const QStringView linea(inicioTexto + pos, fin - pos);
+      if (fin < largo && inicioTexto[fin] == QLatin1Char('\r') && fin + 1 < largo &&
+          inicioTexto[fin + 1] == QLatin1Char('\n'))
+        ++fin;
+      pos = fin + 1;
+      ++numLinea;
+      if (linea.size() < kLongitudMinimaLinea) continue;
+
+      QStringView campos[4];
+      if (Trocear(linea, QLatin1Char(' '), campos, 4) < 4)
+        throw LineaErronea{QStringLiteral("línea %1: faltan campos; el formato es "
+                                          "01,02,03,04,05,06 2007 1 J")
+                               .arg(numLinea)};
+      QStringView valores[6];
+      if (Trocear(campos[0], QLatin1Char(','), valores, 6) < 6)
+        throw LineaErronea{QStringLiteral("línea %1: hay menos de seis números").arg(numLinea)};
+
+      ++i;
+      if (i == 1) {
+        datos.temporadaDesde = campos[1].toString();
+        datos.sorteoDesde = campos[2].toString();
+      }
+      for (int k = 0; k < 6; ++k) {
+        const int64_t numero = LeerEntero(valores[k], numLinea, QStringLiteral("el número"));
+        // A number outside 1..49 fails the load with nothing in the brackets.
+        if (numero < 1 || numero > MAX_NUMERO) throw LineaErronea{};
+        s.numeros.push_back(static_cast<uint8_t>(numero));
+      }
+      s.anio.push_back(static_cast<int16_t>(
+          LeerEnIntervalo(campos[1], numLinea, QStringLiteral("el año"),
+                          std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max())));
+      s.sorteo.push_back(static_cast<uint8_t>(
+          LeerEnIntervalo(campos[2], numLinea, QStringLiteral("el número de sorteo"), 0, 255)));
+      s.dia.push_back(DiaDeLetra(campos[3].toString()));
+      ultimoAnio = campos[1];
+      ultimoSorteo = campos[2];
+
+      if (i % kPasoProgreso == 0) {
+        s.n = i;
+        if (progreso) progreso(i);
+        plataforma.bombearEventos();
+      }
+      if (i == limite) {
+        plataforma.mostrarMensaje(
+            QStringLiteral("SOLO SE PUEDEN IMPORTAR %1 APUESTAS").arg(limite), Icono::Exclamacion);
+        break;
+      }
+    }
+  } catch (const LineaErronea& e) {
+    fallar(e.descripcion);
+    return;
+  }
+
+  s.n = i;
+  if (i > 0) {
+    datos.temporadaHasta = ultimoAnio.toString();
+    datos.sorteoHasta = ultimoSorteo.toString();
+  } else {
+    plataforma.mostrarMensaje(
+        QStringLiteral("AVISO: Se han importado 0 apuestas.\n"
+                       "El fichero ha de estar en formato: 01,02,03,04,05,06 2007 1 J"),
+        Icono::Exclamacion);
+  }
+}
+
+QByteArray TextoFicheroEstadisticas(const SorteosDescargados& d) {
+  QString texto;
+  texto.reserve((d.n() + 1) * 36);
+  texto += QLatin1Char('\n');
+  for (int32_t i = 0; i < d.n(); ++i) {
+    for (int k = 0; k < 8; ++k) {
+      if (k > 0) texto += QLatin1Char(',');
+      texto += FormatoDosDigitos(d.numeros[static_cast<size_t>(i)][static_cast<size_t>(k)]);
+    }
+    const uint8_t dia = d.dia[static_cast<size_t>(i)];
+    // A draw without a known weekday keeps its line; "-" reads back as no day.
+    const QChar letra = dia >= 1 && dia <= 7 ? QLatin1Char(LETRAS_DIA[dia - 1]) : QLatin1Char('-');
+    texto += QStringLiteral(" %1 %2 ").arg(d.anio[static_cast<size_t>(i)]).arg(d.sorteo[static_cast<size_t>(i)]);
+    texto += letra;
+    texto += QLatin1Char('\n');
+  }
+  return CodificarTextoCRLF(texto);
+}
+
+bool EscribirFicheroEstadisticas(const QString& ruta, const SorteosDescargados& descargados,
+                                 QString* error) {
+  return EscribirFicheroCompleto(ruta, TextoFicheroEstadisticas(descargados), error);
+}
+
+}  // namespace vx

@@ -1,0 +1,87 @@
+#pragma once
+// The statistics file: the past draws over which the statistics window counts.
+// An empty first line, then one draw per line:
+//   "03,11,24,30,41,47,09,05 2024 12 J"
+// (eight two-digit values: six numbers, complementario, reintegro or sueño;
+// the year; the draw number within the year; the weekday letter). The update
+// from the results service is its only writer; the reader accepts hand-written
+// files in the same layout.
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/almacen.h"
+
+namespace vx {
+
+class Plataforma;
+
+inline const QString FICHERO_ESTADISTICAS_LOCAL = QStringLiteral("estadisticas_local.txt");
+
+// Row 0 of every array holds no draw; rows 1..n the draws in file order.
+struct SorteosCargados {
+  std::vector<uint8_t> numeros;  // 6 per row, in file order
+  std::vector<int16_t> anio;
+  std::vector<uint8_t> sorteo;
+  std::vector<uint8_t> dia;      // 1 lunes .. 7 domingo, 0 no known letter
+  int32_t n = 0;
+
+  uint8_t numero(int32_t fila, int k) const {  // k = 1..6
+    return numeros[static_cast<size_t>(fila) * 6 + static_cast<size_t>(k - 1)];
+  }
+  void Vaciar() { *this = SorteosCargados{}; }
+};
+
+// Draws downloaded from the results service, index 1..n in download order.
+struct SorteosDescargados {
+  // 8 per draw: numbers 1-6, complementario, reintegro or sueño; 0 = blank.
+  std::vector<std::array<uint8_t, 8>> numeros;
+  std::vector<int16_t> anio;
+  std::vector<uint8_t> sorteo;
+  std::vector<uint8_t> dia;
+  int32_t n() const { return static_cast<int32_t>(anio.size()); }
+};
+
+// What the statistics window shows of its file, kept as values.
+struct DatosFicheroEstadisticas {
+  QString rutaFichero;  // txtFicheroASCII and its tooltip
+  SorteosCargados sorteos;
+  QString temporadaDesde = QStringLiteral("-");
+  QString sorteoDesde = QStringLiteral("-");
+  QString temporadaHasta = QStringLiteral("-");
+  QString sorteoHasta = QStringLiteral("-");
+  QString datos;                // the result box
+  QString sorteosConsultados;   // count of the last query, "" before any
+};
+
+// The letters of weekdays 1..7.
+inline constexpr char LETRAS_DIA[7] = {'L', 'M', 'X', 'J', 'V', 'S', 'D'};
+// 1..7 for a letter in either case, 0 for any other text.
+uint8_t DiaDeLetra(const QString& letra);
+
+// Count "0", ranges "-", result box and consulted count empty. The path and
+// the draws stay.
+void LimpiarSorteosCargados(DatosFicheroEstadisticas& datos);
+
+// Called with the running count every 3000 draws while a file loads.
+using ProgresoCarga = std::function<void(int32_t)>;
+
+// Loads the file at `ruta` into `datos`, replacing what was loaded. Lines
+// shorter than 25 characters are skipped; any malformed line fails the whole
+// load with a message and leaves nothing loaded. `limite` is the most draws
+// kept (the number of bets the program handles).
+void CargarFicheroEstadisticas(DatosFicheroEstadisticas& datos, const QString& ruta,
+                               Plataforma& plataforma, const ProgresoCarga& progreso = {},
+                               int32_t limite = TOTAL_COMBINACIONES);
+
+// The file's text for the downloaded draws, CRLF line ends.
+QByteArray TextoFicheroEstadisticas(const SorteosDescargados& descargados);
+// Writes that text whole at `ruta`; false with the cause in `error`.
+bool EscribirFicheroEstadisticas(const QString& ruta, const SorteosDescargados& descargados,
+                                 QString* error);
+
+}  // namespace vx
