@@ -1,0 +1,76 @@
+#include "tools/ficheros_herramientas.h"
+
+#include <algorithm>
+#include <exception>
+#include <new>
+
+#include "core/almacen.h"
+#include "core/dialogos.h"
+#include "core/formato.h"
+#include "documents/guardar_apuestas.h"
+#include "documents/importar_apuestas.h"
+#include "platform/api/plataforma.h"
+
+namespace vx {
+
+QString PedirFicheroApuestas(Almacen& almacen, Plataforma& plataforma) {
+  TDialogoFichero& dialogo = almacen.dialogoFichero;
+  dialogo.filtro = FILTRO_ABRIR_APUESTAS;
+  dialogo.indiceFiltro = 2;
+  dialogo.nombreFichero.clear();
+  dialogo.titulo = QStringLiteral("Abrir Fichero");
+  almacen.rutaFichero = MostrarDialogoAbrir(plataforma, dialogo, almacen.resultadoDialogo);
+  if (almacen.rutaFichero.trimmed().isEmpty()) return {};
+  return almacen.rutaFichero;
+}
+
+QString PedirRutaGuardarApuestas(Almacen& almacen, Plataforma& plataforma,
+                                 const QString& propuesto) {
+  TDialogoFichero& dialogo = almacen.dialogoFichero;
+  dialogo.filtro = FILTRO_GUARDAR_APUESTAS;
+  dialogo.indiceFiltro = 1;
+  dialogo.extensionDefecto.clear();
+  dialogo.nombreFichero = propuesto;
+  dialogo.titulo = QStringLiteral("Guardar Combinación");
+  almacen.rutaFichero = MostrarDialogoGuardar(plataforma, dialogo, almacen.resultadoDialogo);
+  if (almacen.rutaFichero.trimmed().isEmpty()) return {};
+  return RutaConExtensionForzada(almacen.rutaFichero, QStringLiteral(".VTX"));
+}
+
+std::optional<int64_t> LeerNumeroApuestas(const QString& texto) {
+  bool ok = false;
+  const qlonglong valor = texto.trimmed().toLongLong(&ok);
+  if (!ok || valor < 1) return std::nullopt;
+  return static_cast<int64_t>(valor);
+}
+
+QString CabeceraNumeros(std::span<const uint8_t> numeros) {
+  QString cabecera;
+  cabecera.reserve(static_cast<qsizetype>(numeros.size()) * 2);
+  for (uint8_t n : numeros) cabecera += FormatoDosDigitos(n);
+  return cabecera;
+}
+
+void MostrarErrorGuardarFichero(Plataforma& plataforma, const QString& descripcion) {
+  plataforma.mostrarMensaje(QStringLiteral("ERROR AL GUARDAR EL FICHERO (%1)").arg(descripcion),
+                            Icono::Critico);
+}
+
+bool ProtegerGuardado(Plataforma& plataforma, const std::function<bool()>& guardado) {
+  try {
+    return guardado();
+  } catch (const std::bad_alloc&) {
+    MostrarErrorGuardarFichero(plataforma, QStringLiteral("memoria insuficiente"));
+  } catch (const std::exception& e) {
+    MostrarErrorGuardarFichero(plataforma, QString::fromUtf8(e.what()));
+  }
+  return false;
+}
+
+QString NombreFichero(const QString& ruta) {
+  const qsizetype barra =
+      std::max(ruta.lastIndexOf(QLatin1Char('/')), ruta.lastIndexOf(QLatin1Char('\\')));
+  return ruta.mid(barra + 1);
+}
+
+}  // namespace vx

@@ -1,0 +1,51 @@
+#pragma once
+// What the bet-set tools (generators, own systems, ticket viewer) share around
+// their bet files: the open and save dialogs, the count of bets the user types
+// and the header text of the numbers a file was made from.
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+
+namespace vx {
+
+struct Almacen;
+class Plataforma;
+
+inline const QString MENSAJE_APUESTAS_MAYOR_QUE_CERO =
+    QStringLiteral("ERROR: EL Nº DE APUESTAS A GENERAR HA DE SER MAYOR QUE 0");
+inline const QString MENSAJE_IMPORTADAS_CERO = QStringLiteral(
+    "AVISO: Se han importado 0 apuestas.\r\nEl fichero ha de estar en formato: 010203040506 o "
+    "01,02,03,04,05,06 o 01 02 03 04 05 06");
+
+// The open dialog of a bet file ("Abrir Fichero", encrypted files offered
+// first); the chosen path, also left in rutaFichero, or "" when cancelled.
+QString PedirFicheroApuestas(Almacen& almacen, Plataforma& plataforma);
+
+// The save dialog of a bet set ("Guardar Combinación") proposing `propuesto`;
+// the chosen path with its extension forced to ".VTX", or "" when cancelled.
+// rutaFichero keeps what the dialog returned.
+QString PedirRutaGuardarApuestas(Almacen& almacen, Plataforma& plataforma,
+                                 const QString& propuesto);
+
+// The count typed in a "Nº Apuestas a Generar" box: a whole number of at
+// least 1; nullopt for an empty box, 0 or anything that is not a number.
+std::optional<int64_t> LeerNumeroApuestas(const QString& texto);
+
+// The numbers in the order given, two digits each, run together: "010723".
+QString CabeceraNumeros(std::span<const uint8_t> numeros);
+
+// "ERROR AL GUARDAR EL FICHERO (<descripcion>)", critical icon.
+void MostrarErrorGuardarFichero(Plataforma& plataforma, const QString& descripcion);
+
+// Runs `guardado` (from the save dialog to the end of the writing); an error
+// it throws, running out of memory included, ends in the message above.
+// Returns what it returned, false after an error.
+bool ProtegerGuardado(Plataforma& plataforma, const std::function<bool()>& guardado);
+
+// The file name after the last "/" or "\" of a path.
+QString NombreFichero(const QString& ruta);
+
+}  // namespace vx
