@@ -16,7 +16,11 @@ class PlataformaNula : public Plataforma {
   bool abrirDireccion(const QString&) override { return true; }
   void bombearEventos() override { ++bombeos; }
   QString carpetaPrograma() override { return QDir::tempPath(); }
+  ClienteHttp& clienteHttp() override { return sinRed_; }
   int64_t bombeos = 0;
+
+ private:
+  ClienteHttpSinRed sinRed_;
 };
 
 }  // namespace vx::bench

@@ -11,6 +11,29 @@
 
 namespace vx::prueba {
 
+// Answers GET requests from a queue the test fills, and records the addresses
+// asked; with the queue empty it answers as a machine without network.
+class ClienteHttpFalso : public ClienteHttp {
+ public:
+  RespuestaHttp get(const QString& direccion) override {
+    pedidas.push_back(direccion);
+    if (respuestas.empty()) return ClienteHttpSinRed().get(direccion);
+    RespuestaHttp r = respuestas.front();
+    respuestas.pop_front();
+    return r;
+  }
+  // Queues a reply with status 200 and this body.
+  void responder(const QByteArray& cuerpo) {
+    RespuestaHttp r;
+    r.recibida = true;
+    r.estado = 200;
+    r.cuerpo = cuerpo;
+    respuestas.push_back(r);
+  }
+  std::deque<RespuestaHttp> respuestas;
+  std::vector<QString> pedidas;
+};
+
 struct MensajeMostrado {
   QString texto;
   Icono icono;
@@ -43,6 +66,8 @@ class PlataformaFalsa : public Plataforma {
   }
   void bombearEventos() override { ++bombeos; }
   QString carpetaPrograma() override { return carpeta_; }
+  // Never the real network: the scripted client, or the one a test sets.
+  ClienteHttp& clienteHttp() override { return clienteHttpPropio ? *clienteHttpPropio : http; }
   void setCarpetaPrograma(const QString& carpeta) { carpeta_ = carpeta; }
 
   // The last message shown, or an empty text.
@@ -56,6 +81,8 @@ class PlataformaFalsa : public Plataforma {
   std::vector<QString> direccionesAbiertas;
   bool editorFunciona = true;
   int64_t bombeos = 0;
+  ClienteHttpFalso http;
+  ClienteHttp* clienteHttpPropio = nullptr;
 
  private:
   RespuestaDialogo responder(const PeticionDialogo& p) {

@@ -7,7 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 #include "platform/api/aleatorio.h"
+#include "platform/api/cliente_http.h"
 
 namespace vx {
 
@@ -60,8 +63,15 @@ class Plataforma {
   // The one generator of the program.
   Aleatorio& aleatorio() { return aleatorio_; }
 
+  // HTTPS GET; by default the real network, created on first use.
+  virtual ClienteHttp& clienteHttp() {
+    if (!clienteHttp_) clienteHttp_ = std::make_unique<ClienteHttpQt>();
+    return *clienteHttp_;
+  }
+
  private:
   Aleatorio aleatorio_;
+  std::unique_ptr<ClienteHttp> clienteHttp_;
 };
 
 }  // namespace vx

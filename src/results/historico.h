@@ -1,0 +1,42 @@
+#pragma once
+// The draw history of the previous-draws filter: every draw of the current
+// game downloaded from the results service into the store's four history
+// arrays (draw 0 unused, draws 1..n in reply order).
+
+#include <QString>
+#include <cstdint>
+
+#include "results/cliente_resultados.h"
+
+namespace vx {
+
+struct Almacen;
+class Plataforma;
+
+inline const QString MENSAJE_FALLO_HISTORICO = QStringLiteral("ERROR AL ABRIR EL FICHERO DE SORTEOS");
+
+// What the previous-draws window shows after a download.
+struct CargaHistorico {
+  bool correcta = false;  // false: the message was shown and the history is as it was
+  int32_t sorteos = 0;    // n, the draws now in the history (0: the history is absent)
+  // Draw 1 and draw n of the reply (first and last in its order, not the
+  // smallest and largest); meaningful when sorteos > 0.
+  int16_t anioDesde = 0, anioHasta = 0;
+  uint8_t sorteoDesde = 0, sorteoHasta = 0;
+};
+
+// Downloads every "COMBINACION" of almacen.tipoJuego and makes them the
+// history. On success also sets every aciertosMaximoSORTEOS entry that is 0 to
+// n, so groups whose maximum was unset accept all downloaded draws; nothing
+// else of the filter changes. On any failure shows "ERROR AL ABRIR EL FICHERO
+// DE SORTEOS - <reason>" (reply not XML) or "... (<description>)" (anything
+// else) and leaves the history and the maxima exactly as they were. The
+// window locks its controls around the call; the shown group's maximum box
+// and the query count are the window's.
+CargaHistorico CargarHistoricoSorteos(Almacen& almacen, Plataforma& plataforma,
+                                      const QString& servidor = SERVIDOR_RESULTADOS);
+
+// Replaces the history with `combinaciones` (empty: no history).
+void GuardarHistorico(Almacen& almacen, const std::vector<CombinacionSorteo>& combinaciones);
+
+}  // namespace vx
