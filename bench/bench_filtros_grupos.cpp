@@ -1,9 +1,9 @@
 // The group, position, previous-draw, valuation and coefficient rules over
 // every bet of 49 marked numbers (13,983,816 bets of six), each with a
-// realistic condition set, plus the heavy cases: 360 groups between limits and
-// 1,000 consulted draws with few
-// accepted, so that most bets are compared with every draw. The counter "eliminadas" is the number of bets the
-// rule removed; items are bets walked per pass.
+// realistic condition set, plus the heavy cases: 360 number groups (one pass
+// each), 360 groups between limits, and 1,000 consulted draws with few counts
+// accepted, so that most bets are compared with every draw. The counter
+// "eliminadas" is the number of bets the rule removed; items are bets per call.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -51,6 +51,16 @@ void Grupos(Almacen& a) {
   Aceptar(a.aciertosGRUPOS[2], 1, 2);
   Numeros(a.numerosGRUPOS[3], 20, 29);
   Aceptar(a.aciertosGRUPOS[3], 0, 2);
+}
+
+// Every group of 360 in use, one pass each: seven consecutive numbers from a
+// shifting start, accepting 0 to 2 of them (3 when they include 49).
+void TodosLosGrupos(Almacen& a) {
+  for (int g = 1; g <= vx::MAX_GRUPOS; ++g) {
+    const int desde = 1 + (g * 7) % 43;
+    Numeros(a.numerosGRUPOS[g], desde, desde + 6);
+    Aceptar(a.aciertosGRUPOS[g], 0, desde + 6 == 49 ? 3 : 2);
+  }
 }
 
 // Decades 1..10, 11..20, 21..30, each hit by one or two numbers; two or three
@@ -163,6 +173,7 @@ struct Caso {
 const bool kRegistradas = [] {
   const Caso casos[] = {
       {"GRUPOS_3grupos", vx::AplicarFiltroGRUPOS, Grupos},
+      {"GRUPOS_360grupos", vx::AplicarFiltroGRUPOS, TodosLosGrupos},
       {"GRURELACIONADOS_2grupos", vx::AplicarFiltroGRURELACIONADOS, GruRelacionados},
       {"POSICIONES_3bolas", vx::AplicarFiltroPOSICIONES, Posiciones},
       {"SORTEOSANTERIORES_20sorteos", vx::AplicarFiltroSORTEOSANTERIORES,
