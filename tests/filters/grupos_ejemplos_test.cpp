@@ -330,6 +330,33 @@ const CasoCoeficiente kCoeficientes[] = {
        for (int x = 1; x <= 6; ++x) a.porcentajesReales[x] = 100;
      },
      {1, 2, 3, 4, 5, 6}, 99},
+    // Percentages only a Base document can bring: products far beyond 1.
+    {"reales enormes: 99",
+     [](Almacen& a) {
+       for (int x = 1; x <= 6; ++x) a.porcentajesReales[x] = 1e10;
+     },
+     {1, 2, 3, 4, 5, 6}, 99},
+    {"apostados enormes: 0,0",
+     [](Almacen& a) {
+       for (int x = 1; x <= 6; ++x) a.porcentajesApostados[x] = 1e10;
+     },
+     {1, 2, 3, 4, 5, 6}, 0},
+    // Coefficients 0.25 and 0.75 exactly (one real factor, no bet factor): a
+    // half goes to the even tenth.
+    {"0,25 va a 0,2",
+     [](Almacen& a) {
+       a.porcentajesApostados.fill(0);
+       a.porcentajesReales.fill(0);
+       a.porcentajesReales[1] = 25;
+     },
+     {1, 2, 3, 4, 5, 6}, 2},
+    {"0,75 va a 0,8",
+     [](Almacen& a) {
+       a.porcentajesApostados.fill(0);
+       a.porcentajesReales.fill(0);
+       a.porcentajesReales[1] = 75;
+     },
+     {1, 2, 3, 4, 5, 6}, 8},
     // A bet product that rounds to 0 at 14 places: unbounded coefficient.
     {"producto apostado nulo: 99",
      [](Almacen& a) {
