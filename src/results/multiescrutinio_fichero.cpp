@@ -1,0 +1,205 @@
+#include "results/multiescrutinio_fichero.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include "core/almacen.h"
+#include "core/formato.h"
+#include "core/informe.h"
+#include "documents/importar_apuestas.h"
+#include "platform/api/plataforma.h"
+
+namespace vx {
+namespace {
+
+const QString kFin = QStringLiteral("\r\n");
+
+// Plain digits, padded on the right to `ancho`, then `blancos` blanks; a
+// number wider than the column keeps all its digits.
+void Columna(QByteArray& destino, int64_t valor, int ancho, int blancos) {
+  char buf[24];
+  const int largo = std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(valor));
+  destino.append(buf, largo);
+  for (int i = largo; i < ancho; ++i) destino.append(' ');
+  for (int i = 0; i < blancos; ++i) destino.append(' ');
+}
+
+// The bets of one file with each hit count on one combination. Four sets of
+// counters let consecutive increments proceed without waiting on each other.
+struct Contador {
+  std::array<std::array<int64_t, 8>, 4> c{};
+  void contar(const uint64_t* m, size_t desde, size_t hasta, uint64_t comb) {
+    size_t i = desde;
+    for (; i + 4 <= hasta; i += 4) {
+      ++c[0][static_cast<size_t>(AciertosApuesta(m[i], comb))];
+      ++c[1][static_cast<size_t>(AciertosApuesta(m[i + 1], comb))];
+      ++c[2][static_cast<size_t>(AciertosApuesta(m[i + 2], comb))];
+      ++c[3][static_cast<size_t>(AciertosApuesta(m[i + 3], comb))];
+    }
+    for (; i < hasta; ++i) ++c[0][static_cast<size_t>(AciertosApuesta(m[i], comb))];
+  }
+  TotalesAciertos sumar() const {
+    TotalesAciertos t{};
+    for (size_t h = 0; h <= 6; ++h) t[h] = c[0][h] + c[1][h] + c[2][h] + c[3][h];
+    return t;
+  }
+};
+
+}  // namespace
+
+QString InicioFilaResumen(const QString& ruta, int64_t apuestas) {
+  return QFileInfo(ruta).fileName().left(26).leftJustified(26) + QLatin1Char(' ') +
+         FormatoMiles(apuestas).leftJustified(10) + QLatin1Char(' ');
+}
+
+QString TotalesFilaResumen(const TotalesAciertos& totales) {
+  QByteArray r;
+  for (int h = 6; h >= 0; --h) Columna(r, totales[static_cast<size_t>(h)], 9, 1);
+  return QString::fromLatin1(r);
+}
+
+void LineaDetalle(QByteArray& destino, int64_t ordinal, const uint8_t* numeros,
+                  const TotalesAciertos& cuentas) {
+  char buf[48];
+  int largo = std::snprintf(buf, sizeof buf, "%06lld. ", static_cast<long long>(ordinal));
+  destino.append(buf, largo);
+  for (int i = 0; i < 6; ++i) {
+    largo = std::snprintf(buf, sizeof buf, i < 5 ? "%02u," : "%02u", static_cast<unsigned>(numeros[i]));
+    destino.append(buf, largo);
+  }
+  destino.append(" = ");
+  for (int h = 6; h >= 0; --h) Columna(destino, cuentas[static_cast<size_t>(h)], 7, 3);
+  destino.append("\r\n");
+}
+
+FinEscrutinio EscrutarFicheroContraSorteos(Plataforma& plataforma, ControlMultiEscrutinio& control,
+                                           const TablaApuestas& apuestas, int64_t n,
+                                           const TablaApuestas& combinaciones, int64_t c,
+                                           TotalesAciertos& totales, QByteArray* detalle) {
+  totales = {};
+  if (detalle) detalle->clear();
+  const std::vector<uint64_t> mascaras = MascarasApuestas(apuestas, n);
+  const uint64_t* m = mascaras.data();
+  const int64_t paso = PasoComprobacion(n);
+  for (int64_t k = 1; k <= c; ++k) {
+    control.mostrarBarra(static_cast<int>(static_cast<double>(k) / static_cast<double>(c) *
+                                          ANCHO_BARRA_MULTIESCRUTINIO));
+    plataforma.bombearEventos();
+    const uint64_t comb = MascaraApuesta(combinaciones.fila(k));
+    Contador contador;
+    // Bets b = paso, 2*paso, ... are the points where the stop is looked at
+    // and the window runs, before that bet is counted.
+    int64_t b = 1;
+    while (b <= n) {
+      const int64_t siguiente = (b / paso + 1) * paso;  // next multiple of paso above b
+      const int64_t fin = std::min(n, siguiente - 1);
+      if (b % paso == 0) {
+        if (control.procesoDetenido) return FinEscrutinio::Detenido;
+        plataforma.bombearEventos();
+      }
+      contador.contar(m, static_cast<size_t>(b - 1), static_cast<size_t>(fin), comb);
+      b = fin + 1;
+    }
+    const TotalesAciertos cuentas = contador.sumar();
+    if (detalle) LineaDetalle(*detalle, k, combinaciones.fila(k), cuentas);
+    for (size_t h = 0; h <= 6; ++h) totales[h] += cuentas[h];
+  }
+  return FinEscrutinio::Completo;
+}
+
+bool ComprobarMultiEscrutinio(Plataforma& plataforma, int64_t combinaciones, size_t ficheros) {
+  if (combinaciones == 0) {
+    plataforma.mostrarMensaje(QStringLiteral("ERROR: No hay Fichero de SORTEOS cargado para escrutar"),
+                              Icono::Critico);
+    return false;
+  }
+  if (combinaciones > MAX_COMBINACIONES_MULTIESCRUTINIO) {
+    plataforma.mostrarMensaje(
+        QStringLiteral("ERROR: El Fichero de SORTEOS tienes más de 999.999 apuestas que es el máximo "
+                       "permitido para ser escrutado"),
+        Icono::Critico);
+    return false;
+  }
+  if (ficheros == 0) {
+    plataforma.mostrarMensaje(QStringLiteral("NO HAY NINGUN FICHERO CARGADO PARA ESCRUTAR"),
+                              Icono::Exclamacion);
+    return false;
+  }
+  return true;
+}
+
+QString EjecutarMultiEscrutinio(Almacen& almacen, Plataforma& plataforma,
+                                ControlMultiEscrutinio& control, const std::vector<QString>& rutas,
+                                const TablaApuestas& combinaciones, int64_t c, bool detallado) {
+  const QString sinEstado = QStringLiteral("Ventana de estado : -");
+  control.mostrarEstado(sinEstado);
+  control.mostrarImportando(QStringLiteral("0"));
+  QString informe;
+  control.mostrarInforme(informe);
+  TablaApuestas apuestas;
+  for (size_t indice = 0; indice < rutas.size(); ++indice) {
+    const int i = static_cast<int>(indice + 1);
+    const QString& ruta = rutas[indice];
+    almacen.rutaFichero = ruta;
+    control.mostrarImportando(QStringLiteral("0"));
+    control.mostrarEstado(QStringLiteral("Ventana de estado : Importando fichero ") + QString::number(i));
+    const int32_t n = ImportarFicheroApuestas(
+        almacen, plataforma, ruta, apuestas, false,
+        [&control](int64_t hechas, int64_t) { control.mostrarImportando(FormatoMiles(hechas)); });
+    if (detallado) {
+      informe += QStringLiteral("Fichero %1: ").arg(i) + QFileInfo(ruta).fileName() + kFin;
+      informe += QStringLiteral("Apuestas Fichero %1: ").arg(i) + FormatoMiles(n) + kFin;
+    } else {
+      informe += InicioFilaResumen(ruta, n);
+    }
+    control.mostrarImportando(FormatoMiles(n));
+    if (n < 1) {
+      informe += ERROR_LEER_FICHERO + kFin;
+    } else {
+      control.mostrarEstado(QStringLiteral("Ventana de estado : Escrutando fichero ") + QString::number(i));
+      control.procesoDetenido = false;  // a stop applies to one file
+      control.mostrarProgreso(true, QStringLiteral("Escrutando Fichero %1 (%2 Apu.)").arg(i).arg(n));
+      TotalesAciertos totales{};
+      QByteArray detalle;
+      const FinEscrutinio fin = EscrutarFicheroContraSorteos(plataforma, control, apuestas, n,
+                                                             combinaciones, c, totales,
+                                                             detallado ? &detalle : nullptr);
+      if (fin == FinEscrutinio::Detenido) {
+        informe += PROCESO_DETENIDO + kFin;
+      } else if (detallado) {
+        InformeBlocNotasCodificado(plataforma, InformeDetallePremios(i), std::move(detalle));
+      } else {
+        informe += TotalesFilaResumen(totales) + kFin;
+      }
+      control.mostrarProgreso(false, QString());
+    }
+    apuestas.borrar();
+    control.mostrarEstado(sinEstado);
+    control.mostrarImportando(QStringLiteral("0"));
+    control.mostrarInforme(informe);
+  }
+  if (!detallado) informe = CABECERA_RESUMEN_PREMIOS + kFin + informe;
+  control.mostrarInforme(informe);
+  return informe;
+}
+
+std::vector<QString> RutasSeleccionadas(Plataforma& plataforma, const QString& resultado) {
+  std::vector<QString> rutas;
+  if (resultado.isEmpty()) return rutas;
+  const QStringList partes = resultado.split(QLatin1Char(';'));
+  if (partes.size() == 1) {
+    rutas.push_back(partes.front());
+    return rutas;
+  }
+  if (partes.size() - 1 > MAX_FICHEROS_POR_SELECCION) {
+    plataforma.mostrarMensaje(QStringLiteral("SOLO SE PERMITEN CARGAR 1000 FICHEROS PARA ESCRUTAR"),
+                              Icono::Exclamacion);
+    return rutas;
+  }
+  const QDir carpeta(partes.front());
+  for (qsizetype k = 1; k < partes.size(); ++k) rutas.push_back(carpeta.filePath(partes[k]));
+  return rutas;
+}
+
+}  // namespace vx

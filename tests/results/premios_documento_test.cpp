@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "core/almacen.h"
+#include "core/ficheros.h"
+#include "results/documento_premios.h"
+#include "support/plataforma_falsa.h"
+
+namespace vx {
+namespace {
+
+ValoresPremios Ejemplo() {
+  ValoresPremios v;
+  v.anio = QStringLiteral("2023");
+  v.numero = QStringLiteral("45");
+  v.dia = QStringLiteral("S");
+  v.numerosGanadores = {1, 7, 19, 33, 40, 49};
+  v.complementario = 12;
+  v.cuentas = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("30"),
+               QStringLiteral("400")};
+  v.euros = {QStringLiteral("0"), QStringLiteral("1.234,56"), QStringLiteral("2000"),
+             QStringLiteral("60,5"), QStringLiteral("8")};
+  return v;
+}
+
+TEST(DocumentoPremios, idaYVueltaRestauraLoQueSeLee) {
+  const ValoresPremios v = Ejemplo();
+  const QByteArray datos = DocumentoPremiosXML(v, QDateTime(QDate(2024, 3, 9), QTime(18, 5, 0)));
+  EXPECT_TRUE(datos.contains("fecha=\"09/03/2024\""));
+  EXPECT_TRUE(datos.contains("<NumerosGanadores valor=\"1,7,19,33,40,49\"/>"));
+  EXPECT_TRUE(datos.contains("<Complementario valor=\"12\"/>"));
+  ValoresPremios leido;
+  QString motivo;
+  ASSERT_EQ(LeerDocumentoPremios(datos, leido, motivo), LecturaPremios::Bien) << motivo.toStdString();
+  EXPECT_EQ(leido.anio, v.anio);
+  EXPECT_EQ(leido.numero, v.numero);
+  EXPECT_EQ(leido.dia, v.dia);
+  EXPECT_EQ(leido.cuentas, v.cuentas);
+  EXPECT_EQ(leido.euros, v.euros);
+  // Winning numbers and complementario are written, not read back.
+  EXPECT_TRUE(leido.numerosGanadores.empty());
+}
+
+TEST(DocumentoPremios, lecturasIncompletasOErroneas) {
+  ValoresPremios v = Ejemplo();
+  QString motivo;
+  // No SORTEOS: nothing changes.
+  EXPECT_EQ(LeerDocumentoPremios("<XML><BASE><Otro a='1'/></BASE></XML>", v, motivo), LecturaPremios::Bien);
+  EXPECT_EQ(v.anio, QStringLiteral("2023"));
+  // A missing euros attribute: what was read before it stays, the rest keeps its value.
+  const QByteArray falta =
+      "<XML><BASE><SORTEOS><SORTEO anio='2020' numero='7' dia='L'>"
+      "<PREMIOS_DE6 numeroPremios='9' euros='1'/><Premios_De5C numeroPremios='3'/>"
+      "</SORTEO></SORTEOS></BASE></XML>";
+  EXPECT_EQ(LeerDocumentoPremios(falta, v, motivo), LecturaPremios::Fallo);
+  EXPECT_EQ(v.anio, QStringLiteral("2020"));
+  EXPECT_EQ(v.cuentas[0], QStringLiteral("9"));
+  EXPECT_EQ(v.cuentas[1], QStringLiteral("3"));
+  EXPECT_EQ(v.euros[1], QStringLiteral("1.234,56"));
+  EXPECT_TRUE(motivo.contains(QStringLiteral("euros")));
+  // A weekday that is none of the selector's letters fails.
+  EXPECT_EQ(LeerDocumentoPremios("<XML><BASE><Sorteos><Sorteo anio='1' numero='1' dia='Q'/>"
+                                 "</Sorteos></BASE></XML>", v, motivo),
+            LecturaPremios::Fallo);
+  EXPECT_EQ(LeerDocumentoPremios("<XML><BASE>", v, motivo), LecturaPremios::NoParsea);
+}
+
+TEST(DocumentoPremios, extensionDelNombreElegido) {
+  const std::vector<std::pair<QString, QString>> casos = {
+      {QStringLiteral("/tmp/premios.txt"), QStringLiteral("/tmp/premios.xml")},
+      {QStringLiteral("/tmp/premios.XML"), QStringLiteral("/tmp/premios.xml")},
+      {QStringLiteral("/tmp/premios"), QStringLiteral("/tmp/premios.xml")},
+      {QStringLiteral("/tmp/v1.2/premios"), QStringLiteral("/tmp/v1.2/premios.xml")},
+      {QStringLiteral("/tmp/premios.backup1"), QStringLiteral("/tmp/premios.backup1.xml")},
+  };
+  for (const auto& [entrada, salida] : casos) EXPECT_EQ(RutaConExtensionXml(entrada), salida) << entrada.toStdString();
+}
+
+TEST(DocumentoPremios, guardarYAbrirPorLosDialogos) {
+  Almacen almacen;
+  prueba::PlataformaFalsa plataforma;
+  const QString ruta = QDir(plataforma.carpetaPrograma()).filePath(QStringLiteral("premios.txt"));
+  plataforma.dialogos.push_back({true, {ruta}, 1});
+  ASSERT_TRUE(GuardarPremiosXML(almacen, plataforma, Ejemplo()));
+  const QString guardado = QDir(plataforma.carpetaPrograma()).filePath(QStringLiteral("premios.xml"));
+  EXPECT_EQ(almacen.rutaFichero, guardado);
+  EXPECT_TRUE(QFile::exists(guardado));
+  EXPECT_EQ(plataforma.peticiones.back().nombrePropuesto, QStringLiteral("Sin guardar.xml"));
+
+  ValoresPremios v;
+  plataforma.dialogos.push_back({true, {guardado}, 1});
+  EXPECT_TRUE(AbrirPremiosXML(almacen, plataforma, v));
+  EXPECT_EQ(v.numero, QStringLiteral("45"));
+  EXPECT_TRUE(plataforma.mensajes.empty());
+
+  // A file that does not parse: the message carries the parser's reason and
+  // the caller still recomputes.
+  const QString roto = QDir(plataforma.carpetaPrograma()).filePath(QStringLiteral("roto.xml"));
+  QString error;
+  ASSERT_TRUE(EscribirFicheroCompleto(roto, "<XML><BASE>", &error));
+  plataforma.dialogos.push_back({true, {roto}, 1});
+  EXPECT_TRUE(AbrirPremiosXML(almacen, plataforma, v));
+  ASSERT_EQ(plataforma.mensajes.size(), 1u);
+  EXPECT_TRUE(plataforma.ultimoMensaje().startsWith(QStringLiteral("ERROR AL ABRIR EL GRUPO EN XML (")));
+  EXPECT_GT(plataforma.ultimoMensaje().size(), QStringLiteral("ERROR AL ABRIR EL GRUPO EN XML ()").size());
+  EXPECT_EQ(v.numero, QStringLiteral("45"));
+
+  // Cancel: nothing.
+  EXPECT_FALSE(AbrirPremiosXML(almacen, plataforma, v));
+  EXPECT_EQ(plataforma.mensajes.size(), 1u);
+}
+
+}  // namespace
+}  // namespace vx
