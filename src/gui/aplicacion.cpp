@@ -4,6 +4,7 @@
 #include "gui/main/frmPrincipal.h"
 #include "gui/processing/frmReduccion.h"
 #include "gui/processing/frmVentanaProceso.h"
+#include "gui/results/frmEscrutar.h"
 #include "platform/qt/plataforma_qt.h"
 
 namespace vx {
@@ -27,6 +28,7 @@ Aplicacion::Aplicacion(std::unique_ptr<Plataforma> plataforma)
     return MostrarVentanaProceso(*almacen_, *plataforma_, principal,
                                  [principal] { principal->MostrarContadores(); });
   };
+  ConectarResultados(*principal, *almacen_, *plataforma_);
 }
 
 Aplicacion::~Aplicacion() = default;
