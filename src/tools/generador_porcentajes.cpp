@@ -18,18 +18,18 @@ constexpr int NUMEROS_SIN_PORCENTAJE_MINIMOS = 6;
 
 }  // namespace
 
-int ContarPorcentajes(const PorcentajesNumeros& porcentajes) {
+int ContarPorcentajes(const PorcentajesGenerador& porcentajes) {
   return static_cast<int>(
       std::count_if(porcentajes.begin() + 1, porcentajes.end(), [](int16_t p) { return p > 0; }));
 }
 
-int SumarPorcentajes(const PorcentajesNumeros& porcentajes) {
+int SumarPorcentajes(const PorcentajesGenerador& porcentajes) {
   int suma = 0;
   for (size_t v = 1; v < porcentajes.size(); ++v) suma += std::max<int16_t>(porcentajes[v], 0);
   return suma;
 }
 
-void RepartirApuestasXPorcentaje(Aleatorio& aleatorio, const PorcentajesNumeros& porcentajes,
+void RepartirApuestasXPorcentaje(Aleatorio& aleatorio, const PorcentajesGenerador& porcentajes,
                                  int maximo, int64_t numApuestas, TablaApuestas& destino) {
   // The pool is never built: its runs are consecutive, so a place is found
   // from the running ends of the runs (the pool would take 6N bytes).
@@ -70,7 +70,7 @@ void RepartirApuestasXPorcentaje(Aleatorio& aleatorio, const PorcentajesNumeros&
 }
 
 bool GenerarApuestasXPorcentaje(Almacen& almacen, Plataforma& plataforma,
-                                const PorcentajesNumeros& porcentajes,
+                                const PorcentajesGenerador& porcentajes,
                                 const QString& textoApuestas, const AvisosVentana& avisos) {
   const int maximo = std::min<int>(almacen.maxNumeroJuego > 0 ? almacen.maxNumeroJuego : MAX_NUMERO,
                                    MAX_NUMERO);

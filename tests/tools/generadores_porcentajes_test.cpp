@@ -10,15 +10,15 @@ namespace {
 
 using prueba::EntornoGeneradores;
 
-PorcentajesNumeros Porcentajes(std::initializer_list<std::pair<int, int>> pares) {
-  PorcentajesNumeros p{};
+PorcentajesGenerador Porcentajes(std::initializer_list<std::pair<int, int>> pares) {
+  PorcentajesGenerador p{};
   for (auto [numero, porcentaje] : pares) p[static_cast<size_t>(numero)] = static_cast<int16_t>(porcentaje);
   return p;
 }
 
 // Every number with a percentage p in exactly p*N\100 bets, no number twice in
 // a bet, and the fillers only numbers without a percentage.
-void ComprobarReparto(const PorcentajesNumeros& p, int maximo, int64_t n, const TablaApuestas& t) {
+void ComprobarReparto(const PorcentajesGenerador& p, int maximo, int64_t n, const TablaApuestas& t) {
   std::array<int64_t, 50> veces{};
   for (int64_t b = 1; b <= n; ++b) {
     for (int c = 1; c <= 6; ++c) {
@@ -36,7 +36,7 @@ void ComprobarReparto(const PorcentajesNumeros& p, int maximo, int64_t n, const 
 }
 
 TEST(RepartirApuestasXPorcentaje, cadaNumeroSaleEnSuPorcentajeExacto) {
-  struct Caso { PorcentajesNumeros p; int maximo; int64_t n; };
+  struct Caso { PorcentajesGenerador p; int maximo; int64_t n; };
   const Caso casos[] = {
       {Porcentajes({{1, 100}, {2, 100}, {3, 100}, {4, 100}, {5, 100}, {6, 99}}), 49, 100},
       {Porcentajes({{1, 1}, {7, 1}, {14, 1}, {20, 1}, {30, 1}, {44, 1}}), 49, 50},
@@ -87,11 +87,11 @@ TEST(GenerarApuestasXPorcentaje, rechazaLosDatosMalosConUnSoloMensaje) {
     return Porcentajes({{1, valor}, {2, valor}, {3, valor}, {4, valor}, {5, valor}, {6, valor}});
   };
   auto primeros = [](int k) {
-    PorcentajesNumeros p{};
+    PorcentajesGenerador p{};
     for (int v = 1; v <= k; ++v) p[static_cast<size_t>(v)] = 1;
     return p;
   };
-  struct Caso { const char* juego; PorcentajesNumeros p; const char* texto; const char* mensaje; Icono icono; };
+  struct Caso { const char* juego; PorcentajesGenerador p; const char* texto; const char* mensaje; Icono icono; };
   const Caso casos[] = {
       {"PRIMITIVA", primeros(5), "10", "AVISO: DEBE SELECCIONAR MINIMO 6 PORCENTAJES DE NUMEROS", Icono::Exclamacion},
       {"PRIMITIVA", primeros(44), "10", "ERROR: SOLO SE PUEDEN SELECCIONAR 43 PORCENTAJES COMO MAXIMO", Icono::Critico},
