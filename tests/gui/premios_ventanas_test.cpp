@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QFrame>
+#include <QCheckBox>
+
+#include "core/almacen.h"
+#include "core/ficheros.h"
+#include "gui/results/frmCalculadoraPremios.h"
+#include "gui/results/frmMultiEscrutinioEstadistico.h"
+#include "gui/results/frmMultiEscrutinioMultiFichero.h"
+#include "support/plataforma_falsa.h"
+
+namespace vx {
+namespace {
+
+const QByteArray kRespuesta = R"(<?xml version="1.0"?>
+<RESULTADOS><PRIMITIVA>
+<COMBINACIONES>
+<COMBINACION numeros="1,2,3,4,5,6,9,0" anio="2023" sorteo="1" dia="L"/>
+<COMBINACION numeros="10,20,30,40,45,49,1,3" anio="2023" sorteo="2" dia="J"/>
+</COMBINACIONES>
+<SORTEOS>
+<SORTEO anio="2023" sorteo="1" dia="L" fecha="02/01/2023" recaudacion="1000,5" bote="0">
+<ESCRUTINIO><CAT6 premio="100000" acertantes="1"/><CAT5C premio="5000" acertantes="2"/>
+<CAT5 premio="1000" acertantes="3"/><CAT4 premio="50" acertantes="40"/><CAT3 premio="8" acertantes="500"/></ESCRUTINIO>
+</SORTEO>
+<SORTEO anio="2023" sorteo="2" dia="J" fecha="05/01/2023" recaudacion="2000" bote="3,5">
+<ESCRUTINIO><CAT6 premio="" acertantes=""/><CAT5C premio="6000" acertantes="1"/>
+<CAT5 premio="1100" acertantes="4"/><CAT4 premio="55,5" acertantes="41"/><CAT3 premio="9" acertantes="501"/></ESCRUTINIO>
+</SORTEO>
+</SORTEOS></PRIMITIVA></RESULTADOS>)";
+
+DescargaResultados Respuesta(QByteArray xml, QString* pedido = nullptr) {
+  return [xml, pedido](const PeticionResultados& p) {
+    if (pedido) *pedido = DireccionResultados(QStringLiteral("https://x"), p.juego, p.sinCombinaciones);
+    return LeerRespuestaResultados(xml, p);
+  };
+}
+
+struct Entorno {
+  Almacen almacen;
+  prueba::PlataformaFalsa plataforma;
+  Entorno() {
+    almacen.tipoJuego = QStringLiteral("PRIMITIVA");
+    almacen.maxNumeroJuego = MAX_NUMERO;
+  }
+  QString Fichero(const QString& nombre, const QByteArray& datos) {
+    const QString ruta = QDir(plataforma.carpetaPrograma()).filePath(nombre);
+    QString error;
+    EXPECT_TRUE(EscribirFicheroCompleto(ruta, datos, &error));
+    return ruta;
+  }
+  void Elegir(const QString& ruta) { plataforma.dialogos.push_back({true, {ruta}, 1}); }
+  QByteArray Leer(const QString& ruta) {
+    QByteArray d;
+    QString error;
+    EXPECT_TRUE(LeerFicheroCompleto(ruta, &d, &error));
+    return d;
+  }
+};
+
+DatosEscrutinio Escrutinio() {
+  DatosEscrutinio d;
+  d.cuentas = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+               QStringLiteral("4")};
+  d.apuestasATratar = 10;
+  d.numerosGanadores = {1, 2, 3, 4, 5, 6};
+  d.complementario = 9;
+  return d;
+}
+
+TEST(VentanaCalculadoraPremios, totalesAlSalirDeLasCajasYReinicio) {
+  Entorno e;
+  frmCalculadoraPremios v(e.almacen, e.plataforma, Escrutinio(), Respuesta(kRespuesta));
+  EXPECT_EQ(v.windowTitle(), QStringLiteral("Calculadora de Premios : PRIMITIVA"));
+  EXPECT_EQ(v.txtCalculadoraPremios[4]->text(), QStringLiteral("4"));
+  EXPECT_EQ(v.txtAnio->text(), QDate::currentDate().toString(QStringLiteral("yyyy")));
+  EXPECT_EQ(v.txtDia->text().size(), 2);
+  EXPECT_EQ(v.txtPremiosTOTAL->text(), QStringLiteral("0,00"));
+  EXPECT_EQ(v.txtPorcentajeTOTAL->text(), QStringLiteral("0%"));
+
+  v.txtCalculadoraEuros[4]->setText(QStringLiteral("2,5"));
+  EXPECT_EQ(v.txtPremiosTOTAL->text(), QStringLiteral("0,00"));  // typing alone does not recompute
+  emit v.txtCalculadoraEuros[4]->editingFinished();
+  EXPECT_EQ(v.txtPremiosTOTAL->text(), QStringLiteral("10,00"));
+  EXPECT_EQ(v.txtPorcentajeTOTAL->text(), QStringLiteral("100%"));
+  EXPECT_TRUE(v.porcentajeVerde());
+  EXPECT_EQ(v.txtPorcentajeTOTAL->palette().color(QPalette::Text), QColor(0, 128, 0));
+
+  v.txtNumeroSorteo->setText(QStringLiteral("77"));
+  v.cmdIniCalculadoraPremios_Click();
+  EXPECT_EQ(v.txtCalculadoraPremios[4]->text(), QStringLiteral("0"));
+  EXPECT_EQ(v.txtNumeroSorteo->text(), QStringLiteral("77"));
+  EXPECT_FALSE(v.porcentajeVerde());
+
+  v.show();
+  EXPECT_FALSE(v.close());  // the close box is refused
+  v.imgVolver_Click();
+  EXPECT_FALSE(v.isVisible());
+}
+
+TEST(VentanaCalculadoraPremios, consultaPorFecha) {
+  Entorno e;
+  QString pedido;
+  frmCalculadoraPremios v(e.almacen, e.plataforma, Escrutinio(), Respuesta(kRespuesta, &pedido));
+  v.txtDia->setText(QStringLiteral("05"));
+  v.txtMes->setText(QStringLiteral("01"));
+  v.txtAnio->setText(QStringLiteral("2023"));
+  v.cmdConsultarSorteo_Click();
+  EXPECT_TRUE(e.plataforma.mensajes.empty()) << e.plataforma.ultimoMensaje().toStdString();
+  EXPECT_TRUE(pedido.endsWith(QStringLiteral("&combinaciones=0&juego=PRIMITIVA")));
+  EXPECT_EQ(v.txtNumeroSorteo->text(), QStringLiteral("2"));
+  EXPECT_EQ(v.cboDia->currentText(), QStringLiteral("J"));
+  EXPECT_EQ(v.txtBote->text(), QStringLiteral("3,5"));
+  EXPECT_EQ(v.txtSorteoPremios[0]->text(), QStringLiteral("0"));
+  EXPECT_EQ(v.txtSorteoAciertos[3]->text(), QStringLiteral("41"));
+  EXPECT_EQ(v.txtCalculadoraEuros[4]->text(), QStringLiteral("9"));
+  // The scrutiny's counts stay: 4 bets of 3 at 9 euros.
+  EXPECT_EQ(v.txtPremiosTOTAL->text(), QStringLiteral("36,00"));
+  EXPECT_TRUE(v.isEnabled() && v.cmdConsultarSorteo->isEnabled());
+
+  // Not found: the boxes keep what they show.
+  v.txtDia->setText(QStringLiteral("5"));
+  v.cmdConsultarSorteo_Click();
+  EXPECT_EQ(e.plataforma.ultimoMensaje(), QStringLiteral("ERROR: SORTEO NO ENCONTRADO"));
+  EXPECT_EQ(v.txtNumeroSorteo->text(), QStringLiteral("2"));
+
+  // An impossible date resets the downloaded draw.
+  v.txtDia->setText(QStringLiteral("31"));
+  v.txtMes->setText(QStringLiteral("02"));
+  v.cmdConsultarSorteo_Click();
+  EXPECT_EQ(e.plataforma.ultimoMensaje(), QStringLiteral("ERROR: FECHA DE SORTEO INCORRECTA"));
+  EXPECT_EQ(v.txtNumeroSorteo->text(), QStringLiteral("0"));
+  EXPECT_EQ(v.txtCalculadoraEuros[4]->text(), QStringLiteral("9"));
+  EXPECT_EQ(v.sorteos().size(), 2u);
+
+  // A reply that does not parse: one message; the draw list stays.
+  frmCalculadoraPremios roto(e.almacen, e.plataforma, Escrutinio(), Respuesta("<html><body>error"));
+  const size_t antes = e.plataforma.mensajes.size();
+  roto.cmdConsultarSorteo_Click();
+  ASSERT_EQ(e.plataforma.mensajes.size(), antes + 1);
+  EXPECT_TRUE(e.plataforma.ultimoMensaje().startsWith(QStringLiteral("ERROR AL CARGAR EL FICHERO DE SORTEOS - ")));
+  EXPECT_TRUE(roto.cmdConsultarSorteo->isEnabled());
+}
+
+TEST(VentanaCalculadoraPremios, informeResumen) {
+  Entorno e;
+  e.almacen.nombreBase = QStringLiteral("Sin guardar.xml");
+  frmCalculadoraPremios v(e.almacen, e.plataforma, Escrutinio(), Respuesta(kRespuesta));
+  v.txtNumeroSorteo->setText(QString());
+  v.cmdVerInformePremios_Click();
+  EXPECT_EQ(e.plataforma.ultimoMensaje(), QStringLiteral("ERROR: ALGUN CAMPO ESTA VACIO"));
+  EXPECT_TRUE(e.plataforma.abiertosEnEditor.empty());
+
+  v.txtNumeroSorteo->setText(QStringLiteral("2"));
+  v.cmdVerInformePremios_Click();
+  ASSERT_EQ(e.plataforma.abiertosEnEditor.size(), 1u);
+  EXPECT_TRUE(e.plataforma.abiertosEnEditor[0].endsWith(QStringLiteral("VELTRAMIX_TEMP.txt")));
+  const QString texto = QString::fromUtf8(e.Leer(e.plataforma.abiertosEnEditor[0]));
+  EXPECT_TRUE(texto.contains(QStringLiteral("Combinación Escrutada    : Sin guardar.xml\r\n")));
+  EXPECT_TRUE(texto.contains(QStringLiteral("Números Ganadores        : 1,2,3,4,5,6\r\n")));
+  EXPECT_TRUE(texto.contains(QStringLiteral("Nº Complementario        : 9\r\n")));
+  EXPECT_TRUE(texto.endsWith(QStringLiteral("Porcentaje Recuperado : 0%\r\n\r\n")));
+}
+
+TEST(VentanaMultiEscrutinioMultiFichero, resumenDeVariosFicheros) {
+  Entorno e;
+  const QString sorteos = e.Fichero(QStringLiteral("sorteos.txt"), "01 02 03 04 05 06 07\r\n10 20 30 40 45 49\r\n");
+  const QString uno = e.Fichero(QStringLiteral("uno.txt"), "010203040506\r\n070809111213\r\n");
+  const QString dos = e.Fichero(QStringLiteral("dos.txt"), "01 02 03 10 20 30\r\n");
+  frmMultiEscrutinioMultiFichero v(e.almacen, e.plataforma);
+  EXPECT_EQ(v.windowTitle(), QStringLiteral("MultiEscrutinio MultiFichero (TIPO DE JUEGO SELECCIONADO: PRIMITIVA)"));
+
+  v.imgEscrutar_Click();
+  EXPECT_EQ(e.plataforma.ultimoMensaje(), QStringLiteral("ERROR: No hay Fichero de SORTEOS cargado para escrutar"));
+
+  e.Elegir(sorteos);
+  v.cmdDesdeFicheroSORTEOS_Click();
+  EXPECT_EQ(v.lblApuCargadas->text(), QStringLiteral("2"));
+  EXPECT_EQ(v.txtFicheroASCIISORTEOS->text(), QStringLiteral("sorteos.txt"));
+  e.plataforma.dialogos.push_back({true, {uno, dos}, 2});
+  v.cmdADD_Click();
+  EXPECT_TRUE(e.plataforma.peticiones.back().multiSeleccion);
+  ASSERT_EQ(v.lstFicheros->count(), 2);
+  EXPECT_EQ(v.lstFicheros->item(1)->text(), dos);
+
+  v.imgEscrutar_Click();
+  const QStringList filas = v.informe().split(QStringLiteral("\r\n"));
+  ASSERT_EQ(filas.size(), 4);
+  EXPECT_EQ(filas[1].toStdString(), (InicioFilaResumen(uno, 2) + TotalesFilaResumen({3, 0, 0, 0, 0, 0, 1})).toStdString());
+  EXPECT_EQ(filas[2].toStdString(), (InicioFilaResumen(dos, 1) + TotalesFilaResumen({0, 0, 0, 2, 0, 0, 0})).toStdString());
+  EXPECT_TRUE(v.imgEscrutar->isEnabled());
+  EXPECT_FALSE(v.picVentanaEspera->isVisible());
+  EXPECT_EQ(v.lblEstado->text(), QStringLiteral("Ventana de estado : -"));
+
+  v.imgVerInformeResumenPremios_Click();
+  ASSERT_EQ(e.plataforma.abiertosEnEditor.size(), 1u);
+  EXPECT_EQ(e.Leer(e.plataforma.abiertosEnEditor[0]), (v.informe() + QStringLiteral("\r\n")).toUtf8());
+
+  // Emptying the list asks first; No keeps it.
+  v.cmdDELALL_Click();
+  EXPECT_EQ(v.lstFicheros->count(), 2);
+  e.plataforma.respuestas.push_back(true);
+  v.cmdDELALL_Click();
+  EXPECT_EQ(v.lstFicheros->count(), 0);
+  EXPECT_TRUE(v.informe().isEmpty());
+  v.imgVerInformeResumenPremios_Click();
+  EXPECT_EQ(e.plataforma.ultimoMensaje(), QStringLiteral("NO SE HA GENERADO TODAVIA NINGUN INFORME"));
+
+  v.cmdDEL_Click();
+  EXPECT_EQ(e.plataforma.ultimoMensaje(), QStringLiteral("DEBE SELECCIONAR UN FICHERO DE LA LISTA PARA ELIMINARLO"));
+  v.show();
+  EXPECT_FALSE(v.close());
+  v.imgVolver_Click();  // answered No
+  EXPECT_TRUE(v.isVisible());
+  e.plataforma.respuestas.push_back(true);
+  v.imgVolver_Click();
+  EXPECT_FALSE(v.isVisible());
+}
+
+TEST(VentanaMultiEscrutinioEstadistico, descargaApuestasYEscrutinio) {
+  Entorno e;
+  e.almacen.tipoJuego = QStringLiteral("EURODREAMS");
+  QString pedido;
+  frmMultiEscrutinioEstadistico v(e.almacen, e.plataforma, Respuesta(kRespuesta, &pedido));
+  EXPECT_EQ(v.windowTitle(), QStringLiteral("MultiEscrutinio Estadístico (TIPO DE JUEGO SELECCIONADO: EURODREAMS)"));
+  EXPECT_EQ(v.cboTipoJuego->currentText(), QStringLiteral("PRIMITIVA"));
+  EXPECT_EQ(v.txtTemporadaHASTA->text(), QString::number(QDate::currentDate().year()));
+
+  v.cmdCargar_Click();
+  EXPECT_TRUE(pedido.endsWith(QStringLiteral("&juego=PRIMITIVA")));
+  EXPECT_FALSE(pedido.contains(QStringLiteral("combinaciones=0")));
+  EXPECT_EQ(v.lblSorteosCargados->text(), QStringLiteral("2"));
+  EXPECT_EQ(v.lblSorteoHASTA->text(), QStringLiteral("2"));
+  EXPECT_EQ(v.lblTemporadaDESDE->text(), QStringLiteral("2023"));
+
+  v.cmdEscrutar_Click();
+  EXPECT_EQ(e.plataforma.ultimoMensaje(), QStringLiteral("ERROR: No hay ningún fichero cargado para escrutar"));
+  e.Elegir(e.Fichero(QStringLiteral("apuestas.txt"), "01 02 03 04 05 09\r\n01 02 03 10 20 30\r\n"));
+  v.cmdDesdeFichero_Click();
+  EXPECT_EQ(v.lblApuCargadas->text(), QStringLiteral("2"));
+  EXPECT_EQ(v.txtFicheroASCII->text(), QStringLiteral("apuestas.txt"));
+
+  v.cmdEscrutar_Click();
+  const QStringList l = v.textoMostrado().split(QStringLiteral("\r\n"));
+  ASSERT_GT(l.size(), 2);
+  EXPECT_EQ(l[0].toStdString(), "000001. 2023  001  L   01,02,03,04,05,06,09 * 0-1-0-0-1 * 5.008,00");
+  EXPECT_EQ(l[1].toStdString(), "000002. 2023  002  J   10,20,30,40,45,49,01 * 0-0-0-0-1 * 9,00");
+  EXPECT_TRUE(v.cmdEscrutar->isEnabled());
+
+  v.imgVerInforme_Click();
+  ASSERT_EQ(e.plataforma.abiertosEnEditor.size(), 1u);
+  EXPECT_TRUE(e.plataforma.abiertosEnEditor[0].endsWith(QStringLiteral("VELTRAMIX_ESCRUTINIO.txt")));
+  EXPECT_TRUE(v.textoMostrado().isEmpty());
+
+  // The other game: no draws until the next download.
+  v.cboTipoJuego->setCurrentIndex(1);
+  EXPECT_EQ(v.lblSorteosCargados->text(), QStringLiteral("0"));
+  EXPECT_EQ(v.lblSorteoDESDE->text(), QStringLiteral("-"));
+  v.cmdEscrutar_Click();
+  EXPECT_EQ(e.plataforma.ultimoMensaje(), QStringLiteral("ERROR: No hay ningún fichero de sorteos cargado"));
+
+  // A download that fails leaves "0" and "-".
+  frmMultiEscrutinioEstadistico mal(e.almacen, e.plataforma,
+                                    Respuesta("<R><PRIMITIVA><SORTEOS><SORTEO anio='x'/></SORTEOS></PRIMITIVA></R>"));
+  mal.cmdCargar_Click();
+  EXPECT_TRUE(e.plataforma.ultimoMensaje().startsWith(QStringLiteral("ERROR AL CARGAR EL FICHERO DE SORTEOS (")));
+  EXPECT_EQ(mal.lblSorteosCargados->text(), QStringLiteral("0"));
+  EXPECT_TRUE(mal.cmdCargar->isEnabled());
+}
+
+}  // namespace
+}  // namespace vx
