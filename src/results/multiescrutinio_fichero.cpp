@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <bit>
 
 #include "core/almacen.h"
 #include "core/formato.h"
@@ -15,29 +16,58 @@ namespace {
 
 const QString kFin = QStringLiteral("\r\n");
 
+// Appends the decimal digits of a non-negative value; no formatting call per
+// number, since a detail report may hold millions of them.
+int Digitos(QByteArray& destino, int64_t valor) {
+  char buf[24];
+  int largo = 0;
+  uint64_t v = static_cast<uint64_t>(valor);
+  do {
+    buf[largo++] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  for (int i = largo - 1; i >= 0; --i) destino.append(buf[i]);
+  return largo;
+}
+
 // Plain digits, padded on the right to `ancho`, then `blancos` blanks; a
 // number wider than the column keeps all its digits.
 void Columna(QByteArray& destino, int64_t valor, int ancho, int blancos) {
-  char buf[24];
-  const int largo = std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(valor));
-  destino.append(buf, largo);
-  for (int i = largo; i < ancho; ++i) destino.append(' ');
-  for (int i = 0; i < blancos; ++i) destino.append(' ');
+  const int largo = Digitos(destino, valor);
+  for (int i = std::min(largo, ancho); i < ancho + blancos; ++i) destino.append(' ');
 }
 
-// The bets of one file with each hit count on one combination. Four sets of
-// counters let consecutive increments proceed without waiting on each other.
+// At least `digitos` digits, zero-padded.
+void Ceros(QByteArray& destino, int64_t valor, int digitos) {
+  QByteArray d;
+  const int largo = Digitos(d, valor);
+  for (int i = largo; i < digitos; ++i) destino.append('0');
+  destino.append(d);
+}
+
+// Adds the bets of masks [desde, hasta) to the counters of their hits on
+// `comb`. Four sets of counters let consecutive increments proceed without
+// waiting on each other; the hardware population count is used where the
+// processor has it, chosen once at load time.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+__attribute__((target_clones("popcnt", "default")))
+#endif
+void ContarAciertos(std::array<std::array<int64_t, 8>, 4>& c, const uint64_t* m, size_t desde,
+                    size_t hasta, uint64_t comb) {
+  size_t i = desde;
+  for (; i + 4 <= hasta; i += 4) {
+    ++c[0][static_cast<size_t>(std::popcount(m[i] & comb))];
+    ++c[1][static_cast<size_t>(std::popcount(m[i + 1] & comb))];
+    ++c[2][static_cast<size_t>(std::popcount(m[i + 2] & comb))];
+    ++c[3][static_cast<size_t>(std::popcount(m[i + 3] & comb))];
+  }
+  for (; i < hasta; ++i) ++c[0][static_cast<size_t>(std::popcount(m[i] & comb))];
+}
+
 struct Contador {
   std::array<std::array<int64_t, 8>, 4> c{};
   void contar(const uint64_t* m, size_t desde, size_t hasta, uint64_t comb) {
-    size_t i = desde;
-    for (; i + 4 <= hasta; i += 4) {
-      ++c[0][static_cast<size_t>(AciertosApuesta(m[i], comb))];
-      ++c[1][static_cast<size_t>(AciertosApuesta(m[i + 1], comb))];
-      ++c[2][static_cast<size_t>(AciertosApuesta(m[i + 2], comb))];
-      ++c[3][static_cast<size_t>(AciertosApuesta(m[i + 3], comb))];
-    }
-    for (; i < hasta; ++i) ++c[0][static_cast<size_t>(AciertosApuesta(m[i], comb))];
+    ContarAciertos(c, m, desde, hasta, comb);
   }
   TotalesAciertos sumar() const {
     TotalesAciertos t{};
@@ -61,12 +91,11 @@ QString TotalesFilaResumen(const TotalesAciertos& totales) {
 
 void LineaDetalle(QByteArray& destino, int64_t ordinal, const uint8_t* numeros,
                   const TotalesAciertos& cuentas) {
-  char buf[48];
-  int largo = std::snprintf(buf, sizeof buf, "%06lld. ", static_cast<long long>(ordinal));
-  destino.append(buf, largo);
+  Ceros(destino, ordinal, 6);
+  destino.append(". ");
   for (int i = 0; i < 6; ++i) {
-    largo = std::snprintf(buf, sizeof buf, i < 5 ? "%02u," : "%02u", static_cast<unsigned>(numeros[i]));
-    destino.append(buf, largo);
+    if (i > 0) destino.append(',');
+    Ceros(destino, numeros[i], 2);
   }
   destino.append(" = ");
   for (int h = 6; h >= 0; --h) Columna(destino, cuentas[static_cast<size_t>(h)], 7, 3);
