@@ -36,6 +36,46 @@ void CopiarSeis(const uint8_t* origen, uint8_t* destino) {
   destino[6] = 0;
 }
 
+// The next combination in lexicographic order; false after the last.
+bool Siguiente(uint8_t* c) {
+  int i = 5;
+  while (i >= 0 && c[i] == MAX_NUMERO - 5 + i) --i;
+  if (i < 0) return false;
+  ++c[i];
+  for (int j = i + 1; j < 6; ++j) c[j] = static_cast<uint8_t>(c[j - 1] + 1);
+  return true;
+}
+
+// The previous one; false before the first.
+bool Anterior(uint8_t* c) {
+  int i = 5;
+  while (i >= 0 && c[i] == (i == 0 ? 1 : c[i - 1] + 1)) --i;
+  if (i < 0) return false;
+  --c[i];
+  for (int j = i + 1; j < 6; ++j) c[j] = static_cast<uint8_t>(MAX_NUMERO - 5 + j);
+  return true;
+}
+
+// Sorted ranks lie close together in a large system: a few steps from the
+// last combination are cheaper than inverting each rank from scratch.
+constexpr int32_t kPasosMaximos = 48;
+
+// The combination of `rango` into c, from the combination of `actual` held
+// there (0: none yet). False when the rank is outside 1..TOTAL_COMBINACIONES.
+bool Desplazar(int32_t& actual, int32_t rango, uint8_t* c) {
+  if (actual > 0 && rango >= actual && rango - actual <= kPasosMaximos) {
+    for (; actual < rango; ++actual) Siguiente(c);
+    return true;
+  }
+  if (actual > 0 && rango < actual && actual - rango <= kPasosMaximos) {
+    for (; actual > rango; --actual) Anterior(c);
+    return true;
+  }
+  if (!ObtenerCombinacionCSN(rango, 6, MAX_NUMERO, c)) return false;
+  actual = rango;
+  return true;
+}
+
 void Marcar(const SistemaAlgebra& s, uint8_t bit, std::vector<uint8_t>& marcas,
             Plataforma& plataforma) {
   for (int32_t i = 1; i <= s.numApuestas; ++i) {
@@ -60,11 +100,7 @@ void RecorrerRangos(const std::vector<uint8_t>& marcas, Tomar tomar, ResultadoAl
   for (int32_t rango = 1; rango <= TOTAL_COMBINACIONES; ++rango) {
     if (tomar(marcas[static_cast<size_t>(rango)])) CopiarSeis(c, r.apuestas.fila(++fila));
     if (rango % kPasoBombeo == 0) plataforma.bombearEventos();
-    int i = 5;
-    while (i >= 0 && c[i] == MAX_NUMERO - 5 + i) --i;
-    if (i < 0) break;
-    ++c[i];
-    for (int j = i + 1; j < 6; ++j) c[j] = static_cast<uint8_t>(c[j - 1] + 1);
+    if (!Siguiente(c)) break;
   }
   r.numApuestas = static_cast<int32_t>(fila);
 }
@@ -83,11 +119,11 @@ void Ordenar(const SistemaAlgebra& s1, bool descendente, ResultadoAlgebra& r,
   plataforma.bombearEventos();
   r.apuestas.redimensionar(s1.numApuestas);
   int64_t fila = 0;
+  uint8_t c[6] = {};
+  int32_t actual = 0;
   for (int32_t i = 1; i <= s1.numApuestas; ++i) {
     // A bet without a rank (never delivered by the readers) is left out.
-    if (ObtenerCombinacionCSN(marcasCSN[static_cast<size_t>(i)], 6, MAX_NUMERO,
-                              r.apuestas.fila(fila + 1)))
-      ++fila;
+    if (Desplazar(actual, marcasCSN[static_cast<size_t>(i)], c)) CopiarSeis(c, r.apuestas.fila(++fila));
     if (i % kPasoBombeo == 0) plataforma.bombearEventos();
   }
   r.apuestas.conservarYRedimensionar(fila);

@@ -179,3 +179,36 @@ TEST_F(Algebra, bombeaDuranteLasOperacionesGrandes) {
 
 }  // namespace
 }  // namespace vx
+
+namespace vx {
+namespace {
+
+// Many bets whose ranks lie both close together and far apart: the sort
+// gives, in either order, the combinations of the sorted ranks.
+TEST(AlgebraOrdenar, coincideConLosRangosOrdenados) {
+  prueba::PlataformaFalsa plataforma;
+  SistemaAlgebra s;
+  std::vector<int32_t> rangos;
+  for (int32_t r = 1; r <= 300; ++r) rangos.push_back(r);
+  for (int32_t r = TOTAL_COMBINACIONES; r > TOTAL_COMBINACIONES - 300; --r) rangos.push_back(r);
+  for (int32_t k = 0; k < 2000; ++k) rangos.push_back(1 + (k * 7919 + k * k * 31) % TOTAL_COMBINACIONES);
+  s.numApuestas = static_cast<int32_t>(rangos.size());
+  s.apuestas.redimensionar(s.numApuestas);
+  for (int32_t i = 1; i <= s.numApuestas; ++i)
+    ASSERT_TRUE(ObtenerCombinacionCSN(rangos[static_cast<size_t>(i - 1)], 6, 49, s.apuestas.fila(i)));
+  for (const bool descendente : {false, true}) {
+    std::vector<int32_t> esperados = rangos;
+    std::sort(esperados.begin(), esperados.end());
+    if (descendente) std::reverse(esperados.begin(), esperados.end());
+    ResultadoAlgebra r;
+    EjecutarOperacionAlgebra(OperacionAlgebra::Ordenar, s, SistemaAlgebra{}, descendente, r,
+                             plataforma);
+    ASSERT_EQ(r.numApuestas, s.numApuestas);
+    for (int32_t i = 1; i <= r.numApuestas; ++i)
+      ASSERT_EQ(CalcularCSN(6, 49, r.apuestas.fila(i)), esperados[static_cast<size_t>(i - 1)])
+          << i << (descendente ? " descendente" : " ascendente");
+  }
+}
+
+}  // namespace
+}  // namespace vx
