@@ -37,10 +37,13 @@ QString PedirRutaGuardarApuestas(Almacen& almacen, Plataforma& plataforma,
   return RutaConExtensionForzada(almacen.rutaFichero, QStringLiteral(".VTX"));
 }
 
-std::optional<int64_t> LeerNumeroApuestas(const QString& texto) {
+std::optional<int64_t> LeerNumeroApuestas(Plataforma& plataforma, const QString& texto) {
   bool ok = false;
   const qlonglong valor = texto.trimmed().toLongLong(&ok);
-  if (!ok || valor < 1) return std::nullopt;
+  if (!ok || valor < 1) {
+    plataforma.mostrarMensaje(MENSAJE_APUESTAS_MAYOR_QUE_CERO, Icono::Critico);
+    return std::nullopt;
+  }
   return static_cast<int64_t>(valor);
 }
 

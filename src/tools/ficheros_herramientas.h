@@ -31,8 +31,9 @@ QString PedirRutaGuardarApuestas(Almacen& almacen, Plataforma& plataforma,
                                  const QString& propuesto);
 
 // The count typed in a "Nº Apuestas a Generar" box: a whole number of at
-// least 1; nullopt for an empty box, 0 or anything that is not a number.
-std::optional<int64_t> LeerNumeroApuestas(const QString& texto);
+// least 1. An empty box, 0 or anything that is not a number shows
+// MENSAJE_APUESTAS_MAYOR_QUE_CERO and gives nullopt.
+std::optional<int64_t> LeerNumeroApuestas(Plataforma& plataforma, const QString& texto);
 
 // The numbers in the order given, two digits each, run together: "010723".
 QString CabeceraNumeros(std::span<const uint8_t> numeros);

@@ -73,11 +73,8 @@ bool GenerarApuestasAleatorias(Almacen& almacen, Plataforma& plataforma,
                               Icono::Exclamacion);
     return false;
   }
-  const std::optional<int64_t> pedidas = LeerNumeroApuestas(textoApuestas);
-  if (!pedidas) {
-    plataforma.mostrarMensaje(MENSAJE_APUESTAS_MAYOR_QUE_CERO, Icono::Critico);
-    return false;
-  }
+  const std::optional<int64_t> pedidas = LeerNumeroApuestas(plataforma, textoApuestas);
+  if (!pedidas) return false;
   const int64_t numApuestas = *pedidas;
 
   // The window stays locked for the whole run: the shuffle lets events through,

@@ -95,11 +95,8 @@ bool GenerarApuestasXPorcentaje(Almacen& almacen, Plataforma& plataforma,
         Icono::Critico);
     return false;
   }
-  const std::optional<int64_t> pedidas = LeerNumeroApuestas(textoApuestas);
-  if (!pedidas) {
-    plataforma.mostrarMensaje(MENSAJE_APUESTAS_MAYOR_QUE_CERO, Icono::Critico);
-    return false;
-  }
+  const std::optional<int64_t> pedidas = LeerNumeroApuestas(plataforma, textoApuestas);
+  if (!pedidas) return false;
   const int64_t numApuestas = *pedidas;
   auto progreso = [&](int64_t hechas, int64_t total) {
     if (avisos.progreso) avisos.progreso(hechas, total);

@@ -64,24 +64,7 @@ frmGeneradorApuestas::frmGeneradorApuestas(Almacen& almacen_, Plataforma& plataf
   azar->addWidget(cboNumeros);
   marco->addWidget(picAlAzar);
 
-  auto* filaApuestas = new QHBoxLayout;
-  filaApuestas->addWidget(new QLabel(QStringLiteral("Nº Apuestas a Generar :"), this));
-  txtApuestas = new QLineEdit(QStringLiteral("1"), this);
-  txtApuestas->setObjectName(QStringLiteral("txtApuestas"));
-  txtApuestas->setMaxLength(8);
-  InstalarValidarTecla(txtApuestas, 1);
-  filaApuestas->addWidget(txtApuestas);
-  cmdGenerar = new QPushButton(QStringLiteral("&Generar"), this);
-  cmdGenerar->setObjectName(QStringLiteral("cmdGenerar"));
-  filaApuestas->addWidget(cmdGenerar);
-  marco->addLayout(filaApuestas);
-
-  lblProgressBar = new QProgressBar(this);
-  lblProgressBar->setObjectName(QStringLiteral("lblProgressBar"));
-  lblProgressBar->setRange(0, 100);
-  lblProgressBar->setValue(0);
-  lblProgressBar->setTextVisible(false);
-  marco->addWidget(lblProgressBar);
+  CrearFilaGenerar(marco, txtApuestas, cmdGenerar, lblProgressBar);
   marco->addWidget(imgVolver, 0, Qt::AlignRight);
 
   connect(imgININumeros, &QToolButton::clicked, this, [this] { DesmarcarTodos(); });
@@ -114,19 +97,9 @@ void frmGeneradorApuestas::cmdAlazar_Click() {
   ActualizarContadores();
 }
 
-void frmGeneradorApuestas::BloquearControles() {
-  for (QWidget* w : {static_cast<QWidget*>(picNumeros), static_cast<QWidget*>(cmdGenerar),
-                     static_cast<QWidget*>(txtApuestas), static_cast<QWidget*>(imgVolver),
-                     static_cast<QWidget*>(picAlAzar), static_cast<QWidget*>(imgININumeros)})
-    w->setEnabled(false);
-}
+void frmGeneradorApuestas::BloquearControles() { Habilitar({picNumeros, cmdGenerar, txtApuestas, imgVolver, picAlAzar, imgININumeros}, false); }
 
-void frmGeneradorApuestas::DesbloquearControles() {
-  for (QWidget* w : {static_cast<QWidget*>(picNumeros), static_cast<QWidget*>(cmdGenerar),
-                     static_cast<QWidget*>(txtApuestas), static_cast<QWidget*>(imgVolver),
-                     static_cast<QWidget*>(picAlAzar), static_cast<QWidget*>(imgININumeros)})
-    w->setEnabled(true);
-}
+void frmGeneradorApuestas::DesbloquearControles() { Habilitar({picNumeros, cmdGenerar, txtApuestas, imgVolver, picAlAzar, imgININumeros}, true); }
 
 void frmGeneradorApuestas::cmdGenerar_Click() {
   std::vector<uint8_t> marcados;
@@ -134,9 +107,7 @@ void frmGeneradorApuestas::cmdGenerar_Click() {
     if (Marcada(lblNumero[static_cast<size_t>(v - 1)])) marcados.push_back(static_cast<uint8_t>(v));
   AvisosVentana avisos;
   avisos.bloquearControles = [this](bool b) { b ? BloquearControles() : DesbloquearControles(); };
-  avisos.progreso = [this](int64_t hechas, int64_t total) {
-    lblProgressBar->setValue(total > 0 ? static_cast<int>(hechas * 100 / total) : 0);
-  };
+  avisos.progreso = Progreso(lblProgressBar);
   GenerarApuestasAleatorias(almacen, plataforma, marcados, txtApuestas->text(), avisos);
 }
 

@@ -76,25 +76,8 @@ frmGeneradorApuestasXPorcentaje::frmGeneradorApuestasXPorcentaje(Almacen& almace
   filaSuma->addStretch();
   marco->addLayout(filaSuma);
 
-  auto* filaApuestas = new QHBoxLayout;
-  filaApuestas->addWidget(new QLabel(QStringLiteral("Nº Apuestas a Generar :"), this));
-  txtApuestas = new QLineEdit(QStringLiteral("1"), this);
-  txtApuestas->setObjectName(QStringLiteral("txtApuestas"));
-  txtApuestas->setMaxLength(8);
-  InstalarValidarTecla(txtApuestas, 1);
-  filaApuestas->addWidget(txtApuestas);
-  cmdGenerar = new QPushButton(QStringLiteral("&Generar"), this);
-  cmdGenerar->setObjectName(QStringLiteral("cmdGenerar"));
-  filaApuestas->addWidget(cmdGenerar);
-  marco->addLayout(filaApuestas);
+  CrearFilaGenerar(marco, txtApuestas, cmdGenerar, lblProgressBar);
   marco->addWidget(new QLabel(QStringLiteral("NOTA : Pueden generarse apuestas repetidas."), this));
-
-  lblProgressBar = new QProgressBar(this);
-  lblProgressBar->setObjectName(QStringLiteral("lblProgressBar"));
-  lblProgressBar->setRange(0, 100);
-  lblProgressBar->setValue(0);
-  lblProgressBar->setTextVisible(false);
-  marco->addWidget(lblProgressBar);
   marco->addWidget(imgVolver, 0, Qt::AlignRight);
 
   connect(imgININumeros, &QToolButton::clicked, this, [this] { imgININumeros_Click(); });
@@ -132,25 +115,15 @@ void frmGeneradorApuestasXPorcentaje::imgININumeros_Click() {
   SumarPorcentajes();
 }
 
-void frmGeneradorApuestasXPorcentaje::BloquearControles() {
-  for (QWidget* w : {static_cast<QWidget*>(fraPorcentajes), static_cast<QWidget*>(cmdGenerar),
-                     static_cast<QWidget*>(txtApuestas), static_cast<QWidget*>(imgVolver)})
-    w->setEnabled(false);
-}
+void frmGeneradorApuestasXPorcentaje::BloquearControles() { Habilitar({fraPorcentajes, cmdGenerar, txtApuestas, imgVolver}, false); }
 
-void frmGeneradorApuestasXPorcentaje::DesbloquearControles() {
-  for (QWidget* w : {static_cast<QWidget*>(fraPorcentajes), static_cast<QWidget*>(cmdGenerar),
-                     static_cast<QWidget*>(txtApuestas), static_cast<QWidget*>(imgVolver)})
-    w->setEnabled(true);
-}
+void frmGeneradorApuestasXPorcentaje::DesbloquearControles() { Habilitar({fraPorcentajes, cmdGenerar, txtApuestas, imgVolver}, true); }
 
 void frmGeneradorApuestasXPorcentaje::cmdGenerar_Click() {
   SumarPorcentajes();
   AvisosVentana avisos;
   avisos.bloquearControles = [this](bool b) { b ? BloquearControles() : DesbloquearControles(); };
-  avisos.progreso = [this](int64_t hechas, int64_t total) {
-    lblProgressBar->setValue(total > 0 ? static_cast<int>(hechas * 100 / total) : 0);
-  };
+  avisos.progreso = Progreso(lblProgressBar);
   GenerarApuestasXPorcentaje(almacen, plataforma, Porcentajes(), txtApuestas->text(), avisos);
 }
 

@@ -131,10 +131,7 @@ frmSistemasPropios::frmSistemasPropios(Almacen& almacen_, Plataforma& plataforma
   auto* espera = new QVBoxLayout(picVentanaEspera);
   lbltituloProgress = new QLabel(QStringLiteral("Guardando por favor espere ..."), picVentanaEspera);
   lbltituloProgress->setObjectName(QStringLiteral("lbltituloProgress"));
-  lblProgressBar = new QProgressBar(picVentanaEspera);
-  lblProgressBar->setObjectName(QStringLiteral("lblProgressBar"));
-  lblProgressBar->setRange(0, 100);
-  lblProgressBar->setTextVisible(false);
+  lblProgressBar = CrearBarraProgreso(picVentanaEspera);
   espera->addWidget(lbltituloProgress);
   espera->addWidget(lblProgressBar);
   picVentanaEspera->setVisible(false);
@@ -308,19 +305,15 @@ bool frmSistemasPropios::chequearCOMBOS() const {
 // ---------------------------------------------------------------- saving
 
 void frmSistemasPropios::BloquearControles() {
-  for (QWidget* w : {static_cast<QWidget*>(fraNumerosORIGEN), static_cast<QWidget*>(fraNumerosDESTINO),
-                     static_cast<QWidget*>(txtFicheroASCII), static_cast<QWidget*>(cmdDesdeFichero),
-                     static_cast<QWidget*>(chkElegirOrden), static_cast<QWidget*>(imgVolver),
-                     static_cast<QWidget*>(imgCalculoDefinitivo), static_cast<QWidget*>(lblApuCargadas)})
-    w->setEnabled(false);
+  Habilitar({fraNumerosORIGEN, fraNumerosDESTINO, txtFicheroASCII, cmdDesdeFichero, chkElegirOrden,
+            imgVolver, imgCalculoDefinitivo, lblApuCargadas},
+            false);
 }
 
 void frmSistemasPropios::DesbloquearControles() {
-  for (QWidget* w : {static_cast<QWidget*>(fraNumerosORIGEN), static_cast<QWidget*>(fraNumerosDESTINO),
-                     static_cast<QWidget*>(txtFicheroASCII), static_cast<QWidget*>(cmdDesdeFichero),
-                     static_cast<QWidget*>(chkElegirOrden), static_cast<QWidget*>(imgVolver),
-                     static_cast<QWidget*>(imgCalculoDefinitivo), static_cast<QWidget*>(lblApuCargadas)})
-    w->setEnabled(true);
+  Habilitar({fraNumerosORIGEN, fraNumerosDESTINO, txtFicheroASCII, cmdDesdeFichero, chkElegirOrden,
+            imgVolver, imgCalculoDefinitivo, lblApuCargadas},
+            true);
 }
 
 void frmSistemasPropios::imgCalculoDefinitivo_Click() {
@@ -339,9 +332,7 @@ void frmSistemasPropios::imgCalculoDefinitivo_Click() {
   AvisosVentana avisos;
   avisos.bloquearControles = [this](bool b) { b ? BloquearControles() : DesbloquearControles(); };
   avisos.esperando = [this](bool b) { picVentanaEspera->setVisible(b); };
-  avisos.progreso = [this](int64_t hechas, int64_t total) {
-    lblProgressBar->setValue(total > 0 ? static_cast<int>(hechas * 100 / total) : 0);
-  };
+  avisos.progreso = Progreso(lblProgressBar);
   GenerarSistemaPropio(almacen, plataforma, p, avisos);
 }
 

@@ -197,10 +197,7 @@ void frmVisualizar::IrABoleto(int64_t boleto) {
 }
 
 void frmVisualizar::DesactivarNavegacion() {
-  for (QWidget* w : {static_cast<QWidget*>(imgPrimero), static_cast<QWidget*>(imgRetroceder),
-                     static_cast<QWidget*>(imgAvanzar), static_cast<QWidget*>(imgUltimo),
-                     static_cast<QWidget*>(txtIrboleto)})
-    w->setEnabled(false);
+  Habilitar({imgPrimero, imgRetroceder, imgAvanzar, imgUltimo, txtIrboleto}, false);
 }
 
 void frmVisualizar::Vaciar() {
@@ -210,21 +207,15 @@ void frmVisualizar::Vaciar() {
 }
 
 void frmVisualizar::BloquearControles() {
-  for (QWidget* w : {static_cast<QWidget*>(cmdDesdeFichero), static_cast<QWidget*>(imgVolver),
-                     static_cast<QWidget*>(txtIrboleto), static_cast<QWidget*>(imgPrimero),
-                     static_cast<QWidget*>(imgRetroceder), static_cast<QWidget*>(imgAvanzar),
-                     static_cast<QWidget*>(imgUltimo), static_cast<QWidget*>(txtFicheroASCII),
-                     static_cast<QWidget*>(chkReintegros)})
-    w->setEnabled(false);
+  Habilitar({cmdDesdeFichero, imgVolver, txtIrboleto, imgPrimero, imgRetroceder, imgAvanzar,
+            imgUltimo, txtFicheroASCII, chkReintegros},
+            false);
 }
 
 void frmVisualizar::DesbloquearControles() {
-  for (QWidget* w : {static_cast<QWidget*>(cmdDesdeFichero), static_cast<QWidget*>(imgVolver),
-                     static_cast<QWidget*>(txtIrboleto), static_cast<QWidget*>(imgPrimero),
-                     static_cast<QWidget*>(imgRetroceder), static_cast<QWidget*>(imgAvanzar),
-                     static_cast<QWidget*>(imgUltimo), static_cast<QWidget*>(txtFicheroASCII),
-                     static_cast<QWidget*>(chkReintegros)})
-    w->setEnabled(true);
+  Habilitar({cmdDesdeFichero, imgVolver, txtIrboleto, imgPrimero, imgRetroceder, imgAvanzar,
+            imgUltimo, txtFicheroASCII, chkReintegros},
+            true);
 }
 
 void frmVisualizar::cmdDesdeFichero_Click() {

@@ -3,10 +3,16 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVariant>
 
 #include "filters/geometria.h"
+#include "gui/comun/filtro_teclas.h"
 #include "gui/filters/imagenes_filtro.h"
 #include "gui/main/etiqueta_pulsable.h"
 
@@ -106,6 +112,42 @@ QComboBox* VentanaHerramienta::CrearComboNumeros(QWidget* padre, int maximo) {
   for (int i = 1; i <= maximo; ++i) combo->addItem(QString::number(i));
   combo->setCurrentIndex(std::min(5, maximo - 1));
   return combo;
+}
+
+void VentanaHerramienta::CrearFilaGenerar(QBoxLayout* marco, QLineEdit*& txtApuestas,
+                                          QPushButton*& cmdGenerar, QProgressBar*& lblProgressBar) {
+  auto* fila = new QHBoxLayout;
+  fila->addWidget(new QLabel(QStringLiteral("Nº Apuestas a Generar :"), this));
+  txtApuestas = new QLineEdit(QStringLiteral("1"), this);
+  txtApuestas->setObjectName(QStringLiteral("txtApuestas"));
+  txtApuestas->setMaxLength(8);
+  InstalarValidarTecla(txtApuestas, 1);
+  fila->addWidget(txtApuestas);
+  cmdGenerar = new QPushButton(QStringLiteral("&Generar"), this);
+  cmdGenerar->setObjectName(QStringLiteral("cmdGenerar"));
+  fila->addWidget(cmdGenerar);
+  marco->addLayout(fila);
+  lblProgressBar = CrearBarraProgreso(this);
+  marco->addWidget(lblProgressBar);
+}
+
+QProgressBar* VentanaHerramienta::CrearBarraProgreso(QWidget* padre) {
+  auto* barra = new QProgressBar(padre);
+  barra->setObjectName(QStringLiteral("lblProgressBar"));
+  barra->setRange(0, 100);
+  barra->setValue(0);
+  barra->setTextVisible(false);
+  return barra;
+}
+
+std::function<void(int64_t, int64_t)> VentanaHerramienta::Progreso(QProgressBar* barra) {
+  return [barra](int64_t hechas, int64_t total) {
+    barra->setValue(total > 0 ? static_cast<int>(hechas * 100 / total) : 0);
+  };
+}
+
+void VentanaHerramienta::Habilitar(std::initializer_list<QWidget*> controles, bool activos) {
+  for (QWidget* w : controles) w->setEnabled(activos);
 }
 
 int VentanaHerramienta::maximoJuego() const {

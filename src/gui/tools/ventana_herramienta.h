@@ -7,11 +7,17 @@
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 #include "core/almacen.h"
 
+class QBoxLayout;
 class QComboBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
 class QFrame;
 class QGridLayout;
 class QLabel;
@@ -52,6 +58,15 @@ class VentanaHerramienta : public QDialog {
   // "1".."maximo", index 5 selected: the count of numbers "Azar" picks.
   static QComboBox* CrearComboNumeros(QWidget* padre, int maximo);
   int AgregarBorde(QWidget* objetivo);
+  // The row "Nº Apuestas a Generar : [box] &Generar" (box of 8 digits, "1"),
+  // then the progress bar, added to `marco`.
+  void CrearFilaGenerar(QBoxLayout* marco, QLineEdit*& txtApuestas, QPushButton*& cmdGenerar,
+                        QProgressBar*& lblProgressBar);
+  // A progress bar at rest (0 of 100) and a progress report that moves it.
+  static QProgressBar* CrearBarraProgreso(QWidget* padre);
+  static std::function<void(int64_t, int64_t)> Progreso(QProgressBar* barra);
+  // Enables or disables the controls a window locks during a long operation.
+  static void Habilitar(std::initializer_list<QWidget*> controles, bool activos);
   int maximoJuego() const;
   bool esEurodreams() const;
 
