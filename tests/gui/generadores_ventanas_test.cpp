@@ -65,6 +65,38 @@ TEST(VentanaAlazar, pronosticoAleatorioMarcaLaRejillaPrincipalYSusContadores) {
   EXPECT_EQ(principal.lblApuestasReducidas->text(), QStringLiteral("0"));
 }
 
+TEST(ConectarGeneradores, cadaGanchoAbreSuVentanaConElJuegoDelMomento) {
+  Aplicacion app(std::make_unique<prueba::PlataformaFalsa>());
+  frmPrincipal& principal = app.ventanaPrincipal();
+  ConectarGeneradores(principal, app.almacen(), app.plataforma());
+  principal.cboTipoJuego->setCurrentIndex(2);
+  principal.cboTipoJuego_Click();
+  struct Caso { std::function<void()> gancho; const char* ventana; };
+  const Caso casos[] = {
+      {principal.servicios.ventanaAlazar, "frmAlazar"},
+      {principal.ventanasMenu.generadorApuestas, "frmGeneradorApuestas"},
+      {principal.ventanasMenu.generadorApuestasXPorcentaje, "frmGeneradorApuestasXPorcentaje"},
+      {principal.ventanasMenu.sistemasPropios, "frmSistemasPropios"},
+      {principal.ventanasMenu.visualizar, "frmVisualizar"},
+  };
+  for (const Caso& c : casos) {
+    ASSERT_TRUE(c.gancho) << c.ventana;
+    QString vista;
+    int opciones = 0;
+    QTimer::singleShot(0, [&] {
+      auto* ventana = qobject_cast<VentanaHerramienta*>(QApplication::activeModalWidget());
+      if (!ventana) return;
+      vista = ventana->objectName();
+      if (auto* numeros = ventana->findChild<QComboBox*>(QStringLiteral("cboNumeros")))
+        opciones = numeros->count();
+      Clic(ventana->imgVolver);
+    });
+    c.gancho();
+    EXPECT_EQ(vista, QString::fromLatin1(c.ventana));
+    if (opciones) EXPECT_EQ(opciones, 40) << c.ventana;
+  }
+}
+
 TEST(VentanaGeneradorApuestas, contadoresMarcasYAzar) {
   for (const char* juego : {"PRIMITIVA", "EURODREAMS"}) {
     EntornoHerramientas e(QString::fromLatin1(juego));
