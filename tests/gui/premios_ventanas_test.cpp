@@ -9,12 +9,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QFrame>
+#include <QApplication>
 #include <QCheckBox>
+#include <QTimer>
 
 #include "core/almacen.h"
 #include "core/ficheros.h"
 #include "gui/results/frmCalculadoraPremios.h"
 #include "gui/results/frmMultiEscrutinioEstadistico.h"
+#include "gui/main/frmPrincipal.h"
+#include "gui/results/frmMultiEscrutinioMenu.h"
 #include "gui/results/frmMultiEscrutinioMultiFichero.h"
 #include "support/plataforma_falsa.h"
 
@@ -275,6 +279,29 @@ TEST(VentanaMultiEscrutinioEstadistico, descargaApuestasYEscrutinio) {
   EXPECT_TRUE(e.plataforma.ultimoMensaje().startsWith(QStringLiteral("ERROR AL CARGAR EL FICHERO DE SORTEOS (")));
   EXPECT_EQ(mal.lblSorteosCargados->text(), QStringLiteral("0"));
   EXPECT_TRUE(mal.cmdCargar->isEnabled());
+}
+
+TEST(MenuPremios, losDosMultiEscrutiniosSeAbrenDesdeElMenu) {
+  Entorno e;
+  frmPrincipal principal(e.almacen, e.plataforma);
+  ConectarPremios(principal, e.almacen, e.plataforma);
+  ASSERT_TRUE(principal.ventanasMenu.multiEscrutinioMultiFichero);
+  ASSERT_TRUE(principal.ventanasMenu.multiEscrutinioEstadistico);
+  QStringList abiertas;
+  auto cerrar = [&abiertas] {
+    QTimer::singleShot(0, [&abiertas] {
+      auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!w) return;
+      abiertas << w->objectName() + (w->parentWidget() ? QStringLiteral(" sobre ") + w->parentWidget()->objectName() : QString());
+      w->done(QDialog::Rejected);
+    });
+  };
+  cerrar();
+  principal.ventanasMenu.multiEscrutinioMultiFichero();
+  cerrar();
+  principal.ventanasMenu.multiEscrutinioEstadistico();
+  EXPECT_EQ(abiertas, (QStringList{QStringLiteral("frmMultiEscrutinioMultiFichero sobre ") + principal.objectName(),
+                                   QStringLiteral("frmMultiEscrutinioEstadistico sobre ") + principal.objectName()}));
 }
 
 }  // namespace
