@@ -24,7 +24,7 @@ void GeneradorAleatorio49(benchmark::State& estado) {
     p.aleatorio().sembrar(1);
     vx::BarajarOrden(p.aleatorio(), p, orden);
     vx::TablaApuestas t;
-    vx::LlenarApuestasOrdenadas(orden, numeros, vx::TOTAL_COMBINACIONES, t);
+    vx::LlenarApuestasOrdenadas(p, orden, numeros, vx::TOTAL_COMBINACIONES, t);
     benchmark::DoNotOptimize(t.datos().data());
   }
   estado.SetItemsProcessed(estado.iterations() * vx::TOTAL_COMBINACIONES);

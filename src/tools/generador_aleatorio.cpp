@@ -51,12 +51,14 @@ void BarajarOrden(Aleatorio& aleatorio, Plataforma& plataforma, std::vector<int3
   }
 }
 
-void LlenarApuestasOrdenadas(const std::vector<int32_t>& orden, const std::vector<uint8_t>& numeros,
-                             int64_t numApuestas, TablaApuestas& destino) {
+void LlenarApuestasOrdenadas(Plataforma& plataforma, const std::vector<int32_t>& orden,
+                             const std::vector<uint8_t>& numeros, int64_t numApuestas,
+                             TablaApuestas& destino) {
   const int n = static_cast<int>(numeros.size());
   destino.redimensionar(numApuestas);
   uint8_t posiciones[6];
   for (int64_t j = 1; j <= numApuestas; ++j) {
+    if (j % PASO_BOMBEO_GENERADOR == 0) plataforma.bombearEventos();
     ObtenerCombinacionCSN(orden[static_cast<size_t>(j)], 6, n, posiciones);
     uint8_t* fila = destino.fila(j);
     for (int c = 0; c < 6; ++c) fila[c] = numeros[static_cast<size_t>(posiciones[c] - 1)];
@@ -108,7 +110,7 @@ bool GenerarApuestasAleatorias(Almacen& almacen, Plataforma& plataforma,
     const QString ruta = PedirRutaGuardarApuestas(
         almacen, plataforma, QString::number(numApuestas) + QStringLiteral("_Apuestas.VTX"));
     if (ruta.isEmpty()) return false;
-    LlenarApuestasOrdenadas(orden, marcados, numApuestas, almacen.apuestasGuardar);
+    LlenarApuestasOrdenadas(plataforma, orden, marcados, numApuestas, almacen.apuestasGuardar);
     return GuardarApuestasEncriptadas(plataforma, ruta, CabeceraNumeros(marcados),
                                       almacen.apuestasGuardar, numApuestas, progreso);
   });

@@ -35,9 +35,11 @@ void BarajarOrden(Aleatorio& aleatorio, Plataforma& plataforma, std::vector<int3
 
 // The first N entries of the order as bets of `numeros` (ascending, n of
 // them): entry r is the combination of rank r among the 6-subsets of n in
-// lexicographic order. Rows 1..N of `destino`, column 7 = 1.
-void LlenarApuestasOrdenadas(const std::vector<int32_t>& orden, const std::vector<uint8_t>& numeros,
-                             int64_t numApuestas, TablaApuestas& destino);
+// lexicographic order. Rows 1..N of `destino`, column 7 = 1. Lets the
+// window system run every 500 bets.
+void LlenarApuestasOrdenadas(Plataforma& plataforma, const std::vector<int32_t>& orden,
+                             const std::vector<uint8_t>& numeros, int64_t numApuestas,
+                             TablaApuestas& destino);
 
 // "&Generar" of the random bet generator over the marked numbers (ascending)
 // and the text of the count box. Checks, shuffles, asks for the file and

@@ -90,7 +90,8 @@ TEST(LlenarApuestasOrdenadas, elRangoNombraLaCombinacionLexicograficaDeLosMarcad
   const std::vector<uint8_t> numeros{3, 8, 15, 22, 31, 40, 47};
   std::vector<int32_t> orden{0, 1, 2, 7};
   TablaApuestas t;
-  LlenarApuestasOrdenadas(orden, numeros, 3, t);
+  prueba::PlataformaFalsa plataforma;
+  LlenarApuestasOrdenadas(plataforma, orden, numeros, 3, t);
   const std::vector<std::vector<int>> esperadas{
       {3, 8, 15, 22, 31, 40}, {3, 8, 15, 22, 31, 47}, {8, 15, 22, 31, 40, 47}};
   for (int j = 1; j <= 3; ++j) {
