@@ -305,16 +305,14 @@ void frmCalculadoraPremios::AbrirPremiosXML() {
   if (recalcular) ActualizarTotales();
 }
 
-void frmCalculadoraPremios::BloquearControles() {
-  for (QWidget* w : std::initializer_list<QWidget*>{imgVolver, cmdConsultarSorteo, frmPremiosSorteo,
-                                                    fraCalculadora, txtDia, txtMes, txtAnio})
-    w->setEnabled(false);
-}
+void frmCalculadoraPremios::BloquearControles() { Habilitar(false); }
 
-void frmCalculadoraPremios::DesbloquearControles() {
+void frmCalculadoraPremios::DesbloquearControles() { Habilitar(true); }
+
+void frmCalculadoraPremios::Habilitar(bool activos) {
   for (QWidget* w : std::initializer_list<QWidget*>{imgVolver, cmdConsultarSorteo, frmPremiosSorteo,
                                                     fraCalculadora, txtDia, txtMes, txtAnio})
-    w->setEnabled(true);
+    w->setEnabled(activos);
 }
 
 void frmCalculadoraPremios::imgVolver_Click() {

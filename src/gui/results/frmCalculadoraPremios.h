@@ -75,6 +75,7 @@ class frmCalculadoraPremios : public QDialog {
   void reject() override;
 
  private:
+  void Habilitar(bool activos);
   void ConstruirControles();
   void Form_Load();
   TextosCategorias Textos(const std::array<QLineEdit*, CATEGORIAS_CALCULADORA>& cajas) const;

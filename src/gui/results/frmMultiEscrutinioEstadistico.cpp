@@ -320,18 +320,15 @@ void frmMultiEscrutinioEstadistico::imgVolver_Click() {
   accept();
 }
 
-void frmMultiEscrutinioEstadistico::BloquearControles() {
-  for (QWidget* w : std::initializer_list<QWidget*>{cmdCargar, cmdEscrutar, imgVolver, fraFicheros,
-                                                    fraConsultas, fraEscrutinio, txtFicheroASCII,
-                                                    cmdDesdeFichero, cboTipoJuego})
-    w->setEnabled(false);
-}
+void frmMultiEscrutinioEstadistico::BloquearControles() { Habilitar(false); }
 
-void frmMultiEscrutinioEstadistico::DesbloquearControles() {
+void frmMultiEscrutinioEstadistico::DesbloquearControles() { Habilitar(true); }
+
+void frmMultiEscrutinioEstadistico::Habilitar(bool activos) {
   for (QWidget* w : std::initializer_list<QWidget*>{cmdCargar, cmdEscrutar, imgVolver, fraFicheros,
                                                     fraConsultas, fraEscrutinio, txtFicheroASCII,
                                                     cmdDesdeFichero, cboTipoJuego})
-    w->setEnabled(true);
+    w->setEnabled(activos);
 }
 
 void frmMultiEscrutinioEstadistico::mostrarBarra(int ancho) {

@@ -84,6 +84,7 @@ class frmMultiEscrutinioEstadistico : public QDialog, public ControlMultiEscruti
   void reject() override;
 
  private:
+  void Habilitar(bool activos);
   void ConstruirControles();
   void Form_Load();
   // The checks and the run; nullopt when refused.

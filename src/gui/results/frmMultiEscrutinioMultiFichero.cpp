@@ -251,20 +251,16 @@ void frmMultiEscrutinioMultiFichero::imgVolver_Click() {
   accept();
 }
 
-void frmMultiEscrutinioMultiFichero::BloquearControles() {
-  for (QWidget* w : std::initializer_list<QWidget*>{
-           txtFicheroASCIISORTEOS, cmdDesdeFicheroSORTEOS, imgINICombinacionSORTEOS, lblApuCargadas,
-           chkTipoListadoPremios, cmdADD, cmdDEL, cmdDELALL, lstFicheros, imgVerInformeResumenPremios,
-           imgEscrutar, imgVolver, txtInforme})
-    w->setEnabled(false);
-}
+void frmMultiEscrutinioMultiFichero::BloquearControles() { Habilitar(false); }
 
-void frmMultiEscrutinioMultiFichero::DesbloquearControles() {
+void frmMultiEscrutinioMultiFichero::DesbloquearControles() { Habilitar(true); }
+
+void frmMultiEscrutinioMultiFichero::Habilitar(bool activos) {
   for (QWidget* w : std::initializer_list<QWidget*>{
            txtFicheroASCIISORTEOS, cmdDesdeFicheroSORTEOS, imgINICombinacionSORTEOS, lblApuCargadas,
            chkTipoListadoPremios, cmdADD, cmdDEL, cmdDELALL, lstFicheros, imgVerInformeResumenPremios,
            imgEscrutar, imgVolver, txtInforme})
-    w->setEnabled(true);
+    w->setEnabled(activos);
 }
 
 void frmMultiEscrutinioMultiFichero::mostrarBarra(int ancho) {

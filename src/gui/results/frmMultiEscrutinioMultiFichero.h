@@ -83,6 +83,7 @@ class frmMultiEscrutinioMultiFichero : public QDialog, public ControlMultiEscrut
   void reject() override;
 
  private:
+  void Habilitar(bool activos);
   void ConstruirControles();
 
   Almacen& almacen_;
