@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QTimer>
+#include <functional>
+#include <QFile>
 
 #include "core/almacen.h"
 #include "core/ficheros.h"
@@ -279,6 +281,91 @@ TEST(VentanaMultiEscrutinioEstadistico, descargaApuestasYEscrutinio) {
   EXPECT_TRUE(e.plataforma.ultimoMensaje().startsWith(QStringLiteral("ERROR AL CARGAR EL FICHERO DE SORTEOS (")));
   EXPECT_EQ(mal.lblSorteosCargados->text(), QStringLiteral("0"));
   EXPECT_TRUE(mal.cmdCargar->isEnabled());
+}
+
+// A desktop whose event pump runs what a test asks, as the user would act
+// while a long loop hands control to the window system.
+struct PlataformaConBombeo : prueba::PlataformaFalsa {
+  std::function<void()> alBombear;
+  void bombearEventos() override {
+    PlataformaFalsa::bombearEventos();
+    if (alBombear) alBombear();
+  }
+};
+
+TEST(VentanaMultiEscrutinioMultiFichero, detenerUnFicheroSigueConElSiguiente) {
+  Entorno e;
+  PlataformaConBombeo plataforma;
+  const QString sorteos = e.Fichero(QStringLiteral("s.txt"), "01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n");
+  const QString a = e.Fichero(QStringLiteral("a.txt"), "01 02 03 04 05 06\r\n");
+  const QString b = e.Fichero(QStringLiteral("b.txt"), "01 02 03 04 05 07\r\n");
+  frmMultiEscrutinioMultiFichero v(e.almacen, plataforma);
+  plataforma.dialogos.push_back({true, {sorteos}, 1});
+  v.cmdDesdeFicheroSORTEOS_Click();
+  plataforma.dialogos.push_back({true, {a, b}, 2});
+  v.cmdADD_Click();
+  v.chkTipoListadoPremios->setChecked(true);
+  // Stop the first file while its progress box is up; the stop button is the
+  // one control that still acts.
+  plataforma.alBombear = [&] {
+    if (v.lbltituloProgress->text() == QStringLiteral("Escrutando Fichero 1 (1 Apu.)") && v.cmdStop->isEnabled() &&
+        !v.imgEscrutar->isEnabled())
+      v.cmdStop->click();
+  };
+  v.show();
+  v.imgEscrutar_Click();
+  EXPECT_EQ(v.informe().toStdString(),
+            "Fichero 1: a.txt\r\nApuestas Fichero 1: 1\r\n(proceso detenido, fichero no escrutado)\r\n"
+            "Fichero 2: b.txt\r\nApuestas Fichero 2: 1\r\n");
+  ASSERT_EQ(plataforma.abiertosEnEditor.size(), 1u);
+  EXPECT_TRUE(plataforma.abiertosEnEditor[0].endsWith(QStringLiteral("VELTRAMIX_DETALLEPREMIOS_FICHERO2.txt")));
+  EXPECT_FALSE(v.picVentanaEspera->isVisible());
+  EXPECT_TRUE(v.imgEscrutar->isEnabled());
+}
+
+TEST(VentanaMultiEscrutinioEstadistico, detenerNoEscribeInforme) {
+  Entorno e;
+  PlataformaConBombeo plataforma;
+  frmMultiEscrutinioEstadistico v(e.almacen, plataforma, Respuesta(kRespuesta));
+  v.cmdCargar_Click();
+  plataforma.dialogos.push_back({true, {e.Fichero(QStringLiteral("x.txt"), "01 02 03 04 05 09\r\n")}, 2});
+  v.cmdDesdeFichero_Click();
+  plataforma.alBombear = [&] {
+    if (v.picVentanaEspera->isVisible()) v.cmdStop->click();
+  };
+  v.show();
+  v.imgVerInforme_Click();
+  EXPECT_TRUE(plataforma.abiertosEnEditor.empty());
+  EXPECT_FALSE(v.picVentanaEspera->isVisible());
+  EXPECT_TRUE(v.cmdEscrutar->isEnabled());
+  v.cmdEscrutar_Click();
+  EXPECT_FALSE(v.textoMostrado().contains(QStringLiteral("TOTALES")));
+}
+
+TEST(VentanaCalculadoraPremios, documentoDePremiosIdaYVuelta) {
+  Entorno e;
+  frmCalculadoraPremios v(e.almacen, e.plataforma, Escrutinio(), Respuesta(kRespuesta));
+  v.txtAnio->setText(QStringLiteral("2023"));
+  v.txtNumeroSorteo->setText(QStringLiteral("2"));
+  v.cboDia->setCurrentIndex(3);
+  v.txtCalculadoraEuros[4]->setText(QStringLiteral("9"));
+  const QString ruta = QDir(e.plataforma.carpetaPrograma()).filePath(QStringLiteral("premios"));
+  e.Elegir(ruta);
+  v.GuardarPremiosXML();
+  ASSERT_TRUE(QFile::exists(ruta + QStringLiteral(".xml")));
+
+  frmCalculadoraPremios otra(e.almacen, e.plataforma, DatosEscrutinio{}, Respuesta(kRespuesta));
+  otra.txtDia->setText(QStringLiteral("09"));
+  e.Elegir(ruta + QStringLiteral(".xml"));
+  otra.AbrirPremiosXML();
+  EXPECT_TRUE(e.plataforma.mensajes.empty()) << e.plataforma.ultimoMensaje().toStdString();
+  EXPECT_EQ(otra.txtNumeroSorteo->text(), QStringLiteral("2"));
+  EXPECT_EQ(otra.cboDia->currentText(), QStringLiteral("J"));
+  EXPECT_EQ(otra.txtCalculadoraPremios[4]->text(), QStringLiteral("4"));
+  EXPECT_EQ(otra.txtDia->text(), QStringLiteral("09"));
+  // No bets scrutinized in this window: the total only.
+  EXPECT_EQ(otra.txtPremiosTOTAL->text(), QStringLiteral("36,00"));
+  EXPECT_EQ(otra.txtPorcentajeTOTAL->text(), QStringLiteral("0%"));
 }
 
 TEST(MenuPremios, losDosMultiEscrutiniosSeAbrenDesdeElMenu) {
