@@ -5,6 +5,7 @@
 #include "gui/processing/frmReduccion.h"
 #include "gui/processing/frmVentanaProceso.h"
 #include "gui/results/frmEscrutar.h"
+#include "gui/results/frmMultiEscrutinioMenu.h"
 #include "platform/qt/plataforma_qt.h"
 
 namespace vx {
@@ -29,6 +30,7 @@ Aplicacion::Aplicacion(std::unique_ptr<Plataforma> plataforma)
                                  [principal] { principal->MostrarContadores(); });
   };
   ConectarResultados(*principal, *almacen_, *plataforma_);
+  ConectarPremios(*principal, *almacen_, *plataforma_);
 }
 
 Aplicacion::~Aplicacion() = default;
