@@ -6,6 +6,7 @@
 #include "gui/processing/frmVentanaProceso.h"
 #include "gui/results/frmEscrutar.h"
 #include "gui/results/frmMultiEscrutinioMenu.h"
+#include "gui/tools/frmAlgebra.h"
 #include "platform/qt/plataforma_qt.h"
 
 namespace vx {
@@ -30,6 +31,7 @@ Aplicacion::Aplicacion(std::unique_ptr<Plataforma> plataforma)
                                  [principal] { principal->MostrarContadores(); });
   };
   ConectarResultados(*principal, *almacen_, *plataforma_);
+  ConectarAlgebra(*principal, *almacen_, *plataforma_);
   ConectarPremios(*principal, *almacen_, *plataforma_);
 }
 

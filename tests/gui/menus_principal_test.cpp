@@ -3,7 +3,9 @@
 // shortcut, and that no command answers while a calculation runs.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -142,7 +144,7 @@ const CasoMenu kCasos[] = {
     {&frmPrincipal::menuUtilidades, &frmPrincipal::menuVisualizarArchivo, "menuVisualizarArchivo",
      "Visualizar Archivo", "mensaje:" + NoDisponible("Visualizar Archivo") + "\n" + kUnMarcado},
     {&frmPrincipal::menuUtilidades, &frmPrincipal::menuEscrutinioApuestas, "menuEscrutinioApuestas",
-     "Realizar Escrutinios", "mensaje:" + NoDisponible("Realizar Escrutinios") + "\n" + kUnMarcado},
+     "Realizar Escrutinios", "ventana:frmEscrutar\n" + kUnMarcado},
     {&frmPrincipal::menuUtilidades, &frmPrincipal::menuMultiEscrutinioMultiFichero,
      "menuMultiEscrutinioMultiFichero", "MultiEscrutinio MultiFichero",
      "mensaje:" + NoDisponible("MultiEscrutinio MultiFichero") + "\n" + kUnMarcado},
@@ -150,8 +152,7 @@ const CasoMenu kCasos[] = {
      "menuMultiEscrutinioEstadistico", "MultiEscrutinio Estadístico",
      "mensaje:" + NoDisponible("MultiEscrutinio Estadístico") + "\n" + kUnMarcado},
     {&frmPrincipal::menuUtilidades, &frmPrincipal::menuAlgebra, "menuAlgebra",
-     "Algebra de Combinaciones",
-     "mensaje:" + NoDisponible("Algebra de Combinaciones") + "\n" + kUnMarcado},
+     "Algebra de Combinaciones", "ventana:frmAlgebra\n" + kUnMarcado},
     {&frmPrincipal::menuUtilidades, &frmPrincipal::menuGarantias, "menuGarantias", "Garantías",
      "mensaje:ERROR: No hay apuestas generadas\n" + kUnMarcado},
     {&frmPrincipal::menuUtilidades, &frmPrincipal::menusSistemasPropios, "menusSistemasPropios",
@@ -169,8 +170,7 @@ const CasoMenu kCasos[] = {
     {&frmPrincipal::menuAyuda, &frmPrincipal::menuProgramacion, "menuProgramacion", nullptr,
      kUnMarcado},
     {&frmPrincipal::menuAyuda, &frmPrincipal::menuAcercaDe, "menuAcercaDe",
-     "Acerca de VELTRAMIX ...",
-     "mensaje:" + NoDisponible("Acerca de VELTRAMIX ...") + "\n" + kUnMarcado},
+     "Acerca de VELTRAMIX ...", "ventana:frmAcercaDe\n" + kUnMarcado},
 };
 
 TEST_F(MenusPrincipal, cadaElementoEstaEnSuMenuEnOrdenYHaceLoSuyo) {
@@ -197,8 +197,26 @@ TEST_F(MenusPrincipal, cadaElementoEstaEnSuMenuEnOrdenYHaceLoSuyo) {
     ASSERT_FALSE(a().baseGuardada);
     plataforma->respuestas.assign(3, true);
     ASSERT_TRUE(accion->isEnabled());
+    // A window the item opens modally is named in the trace and closed at
+    // once, through its close image when it has one.
+    QStringList ventanas;
+    QTimer cierre;
+    cierre.setInterval(0);
+    QObject::connect(&cierre, &QTimer::timeout, [&ventanas] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w) return;
+      ventanas << QStringLiteral("ventana:") + w->objectName();
+      if (auto* volver = w->findChild<QAbstractButton*>(QStringLiteral("imgVolver")))
+        volver->click();
+      else
+        w->close();
+      if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->done(QDialog::Rejected);
+    });
+    cierre.start();
     accion->trigger();
-    EXPECT_EQ(rastro().toStdString(), caso.efecto.toStdString());
+    cierre.stop();
+    ventanas << rastro();
+    EXPECT_EQ(ventanas.join(QLatin1Char('\n')).toStdString(), caso.efecto.toStdString());
   }
   for (QMenu* m : {v().menuArchivo, v().menuDatos, v().menuUtilidades, v().menuAyuda}) {
     QList<QAction*> elementos = m->actions();
