@@ -190,28 +190,27 @@ void CargarFicheroEstadisticas(DatosFicheroEstadisticas& datos, const QString& r
   }
 }
 
-QByteArray TextoFicheroEstadisticas(const SorteosDescargados& d) {
+QByteArray TextoFicheroEstadisticas(const std::vector<CombinacionSorteo>& sorteos) {
   QString texto;
-  texto.reserve((d.n() + 1) * 36);
+  texto.reserve(static_cast<qsizetype>(sorteos.size() + 1) * 36);
   texto += QLatin1Char('\n');
-  for (int32_t i = 0; i < d.n(); ++i) {
-    for (int k = 0; k < 8; ++k) {
-      if (k > 0) texto += QLatin1Char(',');
-      texto += FormatoDosDigitos(d.numeros[static_cast<size_t>(i)][static_cast<size_t>(k)]);
+  for (const CombinacionSorteo& c : sorteos) {
+    for (size_t k = 1; k <= 8; ++k) {
+      if (k > 1) texto += QLatin1Char(',');
+      texto += FormatoDosDigitos(c.numeros[k]);
     }
-    const uint8_t dia = d.dia[static_cast<size_t>(i)];
     // A draw without a known weekday keeps its line; "-" reads back as no day.
-    const QChar letra = dia >= 1 && dia <= 7 ? QLatin1Char(LETRAS_DIA[dia - 1]) : QLatin1Char('-');
-    texto += QStringLiteral(" %1 %2 ").arg(d.anio[static_cast<size_t>(i)]).arg(d.sorteo[static_cast<size_t>(i)]);
+    const QChar letra = c.dia >= 1 && c.dia <= 7 ? QLatin1Char(LETRAS_DIA[c.dia - 1]) : QLatin1Char('-');
+    texto += QStringLiteral(" %1 %2 ").arg(c.anio).arg(c.sorteo);
     texto += letra;
     texto += QLatin1Char('\n');
   }
   return CodificarTextoCRLF(texto);
 }
 
-bool EscribirFicheroEstadisticas(const QString& ruta, const SorteosDescargados& descargados,
+bool EscribirFicheroEstadisticas(const QString& ruta, const std::vector<CombinacionSorteo>& sorteos,
                                  QString* error) {
-  return EscribirFicheroCompleto(ruta, TextoFicheroEstadisticas(descargados), error);
+  return EscribirFicheroCompleto(ruta, TextoFicheroEstadisticas(sorteos), error);
 }
 
 }  // namespace vx

@@ -9,12 +9,12 @@
 
 #include <QByteArray>
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "core/almacen.h"
+#include "results/cliente_resultados.h"
 
 namespace vx {
 
@@ -34,16 +34,6 @@ struct SorteosCargados {
     return numeros[static_cast<size_t>(fila) * 6 + static_cast<size_t>(k - 1)];
   }
   void Vaciar() { *this = SorteosCargados{}; }
-};
-
-// Draws downloaded from the results service, index 1..n in download order.
-struct SorteosDescargados {
-  // 8 per draw: numbers 1-6, complementario, reintegro or sueño; 0 = blank.
-  std::vector<std::array<uint8_t, 8>> numeros;
-  std::vector<int16_t> anio;
-  std::vector<uint8_t> sorteo;
-  std::vector<uint8_t> dia;
-  int32_t n() const { return static_cast<int32_t>(anio.size()); }
 };
 
 // What the statistics window shows of its file, kept as values.
@@ -78,10 +68,11 @@ void CargarFicheroEstadisticas(DatosFicheroEstadisticas& datos, const QString& r
                                Plataforma& plataforma, const ProgresoCarga& progreso = {},
                                int32_t limite = TOTAL_COMBINACIONES);
 
-// The file's text for the downloaded draws, CRLF line ends.
-QByteArray TextoFicheroEstadisticas(const SorteosDescargados& descargados);
+// The file's text for the draws downloaded from the results service, in
+// their order, CRLF line ends.
+QByteArray TextoFicheroEstadisticas(const std::vector<CombinacionSorteo>& sorteos);
 // Writes that text whole at `ruta`; false with the cause in `error`.
-bool EscribirFicheroEstadisticas(const QString& ruta, const SorteosDescargados& descargados,
+bool EscribirFicheroEstadisticas(const QString& ruta, const std::vector<CombinacionSorteo>& sorteos,
                                  QString* error);
 
 }  // namespace vx

@@ -38,13 +38,11 @@ class VentanaEstadisticas : public ::testing::Test {
  protected:
   Almacen almacen;
   prueba::PlataformaFalsa plataforma;
-  std::function<std::optional<QString>(const QString&, QString&)> descarga;
   std::unique_ptr<frmEstadisticas> v;
 
   void Abrir(const char* juego = "PRIMITIVA") {
     almacen.tipoJuego = QString::fromLatin1(juego);
-    v = std::make_unique<frmEstadisticas>(
-        almacen, plataforma, [this](const QString& j, QString& e) { return descarga(j, e); });
+    v = std::make_unique<frmEstadisticas>(almacen, plataforma);
     v->setAttribute(Qt::WA_DeleteOnClose, false);
     v->show();
   }
@@ -168,25 +166,44 @@ TEST_F(VentanaEstadisticas, unDialogoCanceladoNoCambiaNada) {
   EXPECT_EQ(v->txtFicheroASCII->text(), kFixture);
 }
 
-TEST_F(VentanaEstadisticas, actualizarBloqueaLaVentanaYCargaElFicheroNuevo) {
-  Abrir();
+// Answers the request with two draws of the game it names, noting how the
+// window looked while it waited.
+class ServicioObservado : public ClienteHttp {
+ public:
+  explicit ServicioObservado(frmEstadisticas*& v) : v_(v) {}
+  RespuestaHttp get(const QString& direccion) override {
+    bloqueada = !v_->cmdActualizar->isEnabled() && !v_->fraConsultas->isEnabled() &&
+                !v_->imgVolver->isEnabled() && !v_->cboTipoJuego->isEnabled();
+    esperaVisible = v_->picVentanaEspera->isVisible();
+    const QString juego = direccion.section(QStringLiteral("juego="), 1);
+    RespuestaHttp r;
+    r.recibida = true;
+    r.cuerpo = QStringLiteral(
+                   "<r><%1><COMBINACIONES>"
+                   "<COMBINACION numeros=\"1,2,3,4,5,6,7,8\" anio=\"2024\" sorteo=\"1\" dia=\"L\"/>"
+                   "<COMBINACION numeros=\"7,8,9,10,11,12,1\" anio=\"2024\" sorteo=\"2\" dia=\"J\"/>"
+                   "</COMBINACIONES></%1></r>")
+                   .arg(juego)
+                   .toUtf8();
+    return r;
+  }
   bool bloqueada = false;
   bool esperaVisible = false;
-  descarga = [&](const QString& juego, QString&) -> std::optional<QString> {
-    bloqueada = !v->cmdActualizar->isEnabled() && !v->fraConsultas->isEnabled() &&
-                !v->imgVolver->isEnabled() && !v->cboTipoJuego->isEnabled();
-    esperaVisible = v->picVentanaEspera->isVisible();
-    return QStringLiteral("<r><%1><COMBINACIONES>"
-                          "<COMBINACION numeros=\"1,2,3,4,5,6,7,8\" anio=\"2024\" sorteo=\"1\" dia=\"L\"/>"
-                          "<COMBINACION numeros=\"7,8,9,10,11,12,1\" anio=\"2024\" sorteo=\"2\" dia=\"J\"/>"
-                          "</COMBINACIONES></%1></r>")
-        .arg(juego);
-  };
+
+ private:
+  frmEstadisticas*& v_;
+};
+
+TEST_F(VentanaEstadisticas, actualizarBloqueaLaVentanaYCargaElFicheroNuevo) {
+  Abrir();
+  frmEstadisticas* ventana = v.get();
+  ServicioObservado servicio(ventana);
+  plataforma.clienteHttpPropio = &servicio;
   v->cboTipoJuego->setCurrentIndex(1);
   plataforma.respuestas = {true};
   v->cmdActualizar->click();
-  EXPECT_TRUE(bloqueada);
-  EXPECT_TRUE(esperaVisible);
+  EXPECT_TRUE(servicio.bloqueada);
+  EXPECT_TRUE(servicio.esperaVisible);
   const QString local = QDir(plataforma.carpetaPrograma()).filePath("estadisticas_local.txt");
   EXPECT_EQ(plataforma.ultimoMensaje(), "SE HAN ACTUALIZADO 2 COMBINACIONES EN EL FICHERO: " + local);
   EXPECT_EQ(Etiquetas(), (QStringList{"2", "2024", "1", "2024", "2"}));
@@ -198,11 +215,7 @@ TEST_F(VentanaEstadisticas, actualizarBloqueaLaVentanaYCargaElFicheroNuevo) {
 
 TEST_F(VentanaEstadisticas, actualizarSinServicioAvisaYDesbloquea) {
   Abrir("EURODREAMS");
-  descarga = [](const QString&, QString& error) -> std::optional<QString> {
-    error = QStringLiteral("no hay conexión de red");
-    return std::nullopt;
-  };
-  v->cmdActualizar->click();
+  v->cmdActualizar->click();  // the fake desktop has no network
   EXPECT_EQ(plataforma.ultimoMensaje(), "ERROR AL ABRIR EL FICHERO DE ACTUALIZACION (no hay conexión de red)");
   EXPECT_TRUE(v->cmdActualizar->isEnabled());
   EXPECT_FALSE(v->optFiltro[8]->isEnabled());  // the game's own restriction stays

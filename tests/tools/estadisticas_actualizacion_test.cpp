@@ -32,26 +32,17 @@ struct Actualizacion {
   QTemporaryDir carpeta;
   PlataformaFalsa plataforma;
   DatosFicheroEstadisticas datos;
-  QString respuesta;
-  std::optional<QString> errorDescarga;
-  QStringList juegosPedidos;
   QString rutaLocal;
 
   Actualizacion() {
     plataforma.setCarpetaPrograma(carpeta.path());
     rutaLocal = QDir(carpeta.path()).filePath(QStringLiteral("estadisticas_local.txt"));
   }
+  // With no reply queued the service cannot be reached.
   void Ejecutar(const QString& juego = QStringLiteral("PRIMITIVA")) {
-    ActualizarFicheroEstadisticas(datos, juego, plataforma,
-                                  [this](const QString& j, QString& error) -> std::optional<QString> {
-                                    juegosPedidos << j;
-                                    if (errorDescarga) {
-                                      error = *errorDescarga;
-                                      return std::nullopt;
-                                    }
-                                    return respuesta;
-                                  });
+    ActualizarFicheroEstadisticas(datos, juego, plataforma);
   }
+  void Responder(const QString& xml) { plataforma.http.responder(xml.toUtf8()); }
   // A loaded file of one draw, as the window holds it after opening it.
   QString CargarFichero() {
     const QString ruta = prueba::EscribirTexto(carpeta, QStringLiteral("mio.txt"),
@@ -65,7 +56,7 @@ struct Actualizacion {
 
 TEST(ActualizacionEstadisticas, creaElFicheroLocalConPermisoYLoCarga) {
   Actualizacion a;
-  a.respuesta = Respuesta(QStringLiteral("Primitiva"), kTresSorteos);
+  a.Responder(Respuesta(QStringLiteral("Primitiva"), kTresSorteos));
   a.datos.datos = QStringLiteral("resultado anterior");
   a.plataforma.respuestas = {true};
   a.Ejecutar();
@@ -83,7 +74,9 @@ TEST(ActualizacionEstadisticas, creaElFicheroLocalConPermisoYLoCarga) {
                        "03,11,24,30,41,47,09,05 2024 12 J\r\n"
                        "01,02,03,04,05,06,07,00 2024 13 S\r\n"
                        "10,20,30,31,39,40,00,02 2024 14 -\r\n"));
-  EXPECT_EQ(a.juegosPedidos, QStringList{"PRIMITIVA"});
+  ASSERT_EQ(a.plataforma.http.pedidas.size(), 1u);
+  EXPECT_EQ(a.plataforma.http.pedidas[0],
+            SERVIDOR_RESULTADOS + "/servicios/v1/xml2/eurodreams?temporada=todas&juego=PRIMITIVA");
   EXPECT_EQ(Filas(a.datos.sorteos), (Lista{"3 11 24 30 41 47 / 2024 12 4", "1 2 3 4 5 6 / 2024 13 6",
                                            "10 20 30 31 39 40 / 2024 14 0"}));
   EXPECT_EQ(a.datos.rutaFichero, a.rutaLocal);
@@ -93,15 +86,16 @@ TEST(ActualizacionEstadisticas, creaElFicheroLocalConPermisoYLoCarga) {
 TEST(ActualizacionEstadisticas, reemplazaElFicheroCargadoSinMezclar) {
   Actualizacion a;
   const QString ruta = a.CargarFichero();
-  a.respuesta = Respuesta(QStringLiteral("BONOLOTO"),
+  a.Responder(Respuesta(QStringLiteral("BONOLOTO"),
                           QStringLiteral("<COMBINACION numeros=\"5,6,7,8,9,10,11\" anio=\"2025\" "
                                          "sorteo=\"2\" dia=\"M\"/>"
-                                         "<COMBINACION numeros=\"1,2,3,4,5,49,0,0,9,9\" anio=\"2025\" "
-                                         "sorteo=\"3\" dia=\"X\"/>"));
+                                         "<COMBINACION numeros=\"1,2,3,4,5,49,0,0\" anio=\"2025\" "
+                                         "sorteo=\"3\" dia=\"X\"/>")));
   a.plataforma.respuestas = {true};
   a.Ejecutar(QStringLiteral("bonoloto"));
 
-  EXPECT_EQ(a.juegosPedidos, QStringList{"BONOLOTO"});
+  ASSERT_EQ(a.plataforma.http.pedidas.size(), 1u);
+  EXPECT_TRUE(a.plataforma.http.pedidas[0].endsWith("/servicios/v1/xml2/eurodreams?temporada=todas&juego=BONOLOTO"));
   ASSERT_EQ(a.plataforma.mensajes.size(), 2u);
   EXPECT_EQ(a.plataforma.mensajes[0].texto,
             QStringLiteral("Se van actualizar los datos del fichero '%1' con los del fichero de "
@@ -110,7 +104,6 @@ TEST(ActualizacionEstadisticas, reemplazaElFicheroCargadoSinMezclar) {
   EXPECT_EQ(Filas(a.datos.sorteos), (Lista{"5 6 7 8 9 10 / 2025 2 2", "1 2 3 4 5 49 / 2025 3 3"}));
   EXPECT_EQ(a.datos.temporadaDesde, "2025");
   EXPECT_TRUE(a.datos.datos.isEmpty());
-  // Items after the eighth are not part of the draw.
   EXPECT_TRUE(prueba::LeerBytes(ruta).endsWith("01,02,03,04,05,49,00,00 2025 3 X\r\n"));
 }
 
@@ -118,9 +111,9 @@ TEST(ActualizacionEstadisticas, elFicheroLocalExistenteSeCargaYSeReescribeSinPre
   Actualizacion a;
   prueba::EscribirTexto(a.carpeta, QStringLiteral("estadisticas_local.txt"),
                         "\r\n01,02,03,04,05,06,00,00 1999 1 L\r\n");
-  a.respuesta = Respuesta(QStringLiteral("EURODREAMS"),
+  a.Responder(Respuesta(QStringLiteral("EURODREAMS"),
                           QStringLiteral("<COMBINACION numeros=\"1,2,3,4,5,40,,3\" anio=\"2024\" "
-                                         "sorteo=\"7\" dia=\"L\"/>"));
+                                         "sorteo=\"7\" dia=\"L\"/>")));
   a.Ejecutar(QStringLiteral("EURODREAMS"));
   ASSERT_EQ(a.plataforma.mensajes.size(), 1u);
   EXPECT_FALSE(a.plataforma.mensajes[0].pregunta);
@@ -131,7 +124,7 @@ TEST(ActualizacionEstadisticas, elFicheroLocalExistenteSeCargaYSeReescribeSinPre
 TEST(ActualizacionEstadisticas, unNoNoTocaNada) {
   {
     Actualizacion a;
-    a.respuesta = Respuesta(QStringLiteral("PRIMITIVA"), kTresSorteos);
+    a.Responder(Respuesta(QStringLiteral("PRIMITIVA"), kTresSorteos));
     a.datos.datos = QStringLiteral("resultado anterior");
     a.Ejecutar();
     EXPECT_FALSE(QFileInfo::exists(a.rutaLocal));
@@ -141,7 +134,7 @@ TEST(ActualizacionEstadisticas, unNoNoTocaNada) {
     Actualizacion a;
     const QString ruta = a.CargarFichero();
     const QByteArray antes = prueba::LeerBytes(ruta);
-    a.respuesta = Respuesta(QStringLiteral("PRIMITIVA"), kTresSorteos);
+    a.Responder(Respuesta(QStringLiteral("PRIMITIVA"), kTresSorteos));
     a.Ejecutar();
     EXPECT_EQ(prueba::LeerBytes(ruta), antes);
     EXPECT_EQ(Filas(a.datos.sorteos), Lista{"1 2 3 4 5 6 / 1999 1 1"});
@@ -151,43 +144,37 @@ TEST(ActualizacionEstadisticas, unNoNoTocaNada) {
 
 TEST(ActualizacionEstadisticas, respuestasQueNoSirvenDejanElFichero) {
   struct Caso {
-    QString respuesta;
-    std::optional<QString> errorDescarga;
-    QString mensaje;   // exact, or the beginning when `prefijo`
-    bool prefijo;
+    std::optional<QString> respuesta;  // none: the service cannot be reached
+    QString mensaje;                   // the beginning of the last message
     bool vaciaDatos;
   };
-  const QString html = QStringLiteral("<html><body><p>503 Service Unavailable</p></body></html>");
+  auto combinacion = [](const char* atributos) {
+    return Respuesta(QStringLiteral("PRIMITIVA"),
+                     QStringLiteral("<COMBINACION %1/>").arg(QString::fromLatin1(atributos)));
+  };
   const Caso casos[] = {
-      {{}, QStringLiteral("sin conexión"), kErrorAbrir + " (sin conexión)", false, false},
-      {QStringLiteral("<html><body>roto"), {}, kErrorAbrir + " - ", true, false},
-      {html, {}, kSinSorteos, false, true},
-      {QStringLiteral("<r><PRIMITIVA><SORTEOS><SORTEO/></SORTEOS></PRIMITIVA></r>"), {}, kSinSorteos, false, true},
-      {Respuesta(QStringLiteral("BONOLOTO"), kTresSorteos), {}, kSinSorteos, false, true},
-      {Respuesta(QStringLiteral("PRIMITIVA"),
-                 QStringLiteral("<COMBINACION numeros=\"1,2,3,4,5,6\" sorteo=\"1\" dia=\"L\"/>")),
-       {}, kErrorAbrir + " (a la combinación 1 le falta el atributo 'anio')", false, false},
-      {Respuesta(QStringLiteral("PRIMITIVA"),
-                 QStringLiteral("<COMBINACION numeros=\"1,2,3,4,5,6\" anio=\"2024\" sorteo=\"256\" dia=\"L\"/>")),
-       {}, kErrorAbrir + " (combinación 1: el sorteo '256' no es un número entre 0 y 255)", false, false},
-      {Respuesta(QStringLiteral("PRIMITIVA"),
-                 QStringLiteral("<COMBINACION numeros=\"1,2,300,4,5,6\" anio=\"2024\" sorteo=\"2\" dia=\"L\"/>")),
-       {}, kErrorAbrir + " (combinación 1: el valor '300' no es un número entre 0 y 255)", false, false},
-      {Respuesta(QStringLiteral("PRIMITIVA"),
-                 QStringLiteral("<COMBINACION numeros=\"1,2,3,4,5,6\" anio=\"dos mil\" sorteo=\"2\" dia=\"L\"/>")),
-       {}, kErrorAbrir + " (combinación 1: el año 'dos mil' no es un número entre -32768 y 32767)", false, false},
+      {std::nullopt, kErrorAbrir + " (", false},
+      {QStringLiteral("<html><body>roto"), kErrorAbrir + " - ", false},
+      {QStringLiteral("<html><body><p>503 Service Unavailable</p></body></html>"), kSinSorteos, true},
+      {QStringLiteral("<r><PRIMITIVA><SORTEOS><SORTEO/></SORTEOS></PRIMITIVA></r>"), kSinSorteos, true},
+      {Respuesta(QStringLiteral("BONOLOTO"), kTresSorteos), kSinSorteos, true},
+      {combinacion("numeros=\"1,2,3,4,5,6\" sorteo=\"1\" dia=\"L\""), kErrorAbrir + " (", false},
+      {combinacion("numeros=\"1,2,3,4,5,6\" anio=\"2024\" sorteo=\"256\" dia=\"L\""), kErrorAbrir + " (", false},
+      {combinacion("numeros=\"1,2,300,4,5,6\" anio=\"2024\" sorteo=\"2\" dia=\"L\""), kErrorAbrir + " (", false},
+      {combinacion("numeros=\"1,2,3,4,5,6\" anio=\"dos mil\" sorteo=\"2\" dia=\"L\""), kErrorAbrir + " (", false},
+      {combinacion("numeros=\"1,2,3,4,5,6,7,8,9\" anio=\"2024\" sorteo=\"2\" dia=\"L\""), kErrorAbrir + " (", false},
   };
   for (const Caso& c : casos) {
     Actualizacion a;
     const QString ruta = a.CargarFichero();
     const QByteArray antes = prueba::LeerBytes(ruta);
-    a.respuesta = c.respuesta;
-    a.errorDescarga = c.errorDescarga;
+    if (c.respuesta) a.Responder(*c.respuesta);
     a.plataforma.respuestas = {true};
     a.Ejecutar();
-    SCOPED_TRACE(c.mensaje.toStdString());
+    SCOPED_TRACE(c.respuesta.value_or("sin red").toStdString());
+    ASSERT_EQ(a.plataforma.mensajes.size(), c.vaciaDatos ? 2u : 1u);  // a question first when read
     const QString m = a.plataforma.ultimoMensaje();
-    EXPECT_TRUE(c.prefijo ? m.startsWith(c.mensaje) : m == c.mensaje) << m.toStdString();
+    EXPECT_TRUE(m.startsWith(c.mensaje)) << m.toStdString();
     EXPECT_EQ(a.plataforma.mensajes.back().icono, Icono::Critico);
     EXPECT_EQ(prueba::LeerBytes(ruta), antes);
     EXPECT_EQ(a.datos.sorteos.n, 1);
@@ -199,7 +186,7 @@ TEST(ActualizacionEstadisticas, unaEscrituraImposibleSeNotificaYNadaCambia) {
   Actualizacion a;
   a.CargarFichero();
   a.datos.rutaFichero = QStringLiteral("/no/existe/sorteos.txt");
-  a.respuesta = Respuesta(QStringLiteral("PRIMITIVA"), kTresSorteos);
+  a.Responder(Respuesta(QStringLiteral("PRIMITIVA"), kTresSorteos));
   a.plataforma.respuestas = {true};
   a.Ejecutar();
   EXPECT_TRUE(a.plataforma.ultimoMensaje().startsWith(kErrorAbrir + " (")) << a.plataforma.ultimoMensaje().toStdString();

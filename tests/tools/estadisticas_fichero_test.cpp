@@ -30,11 +30,10 @@ struct Carga {
 };
 
 TEST(FicheroEstadisticas, idaYVueltaDelFicheroQueEscribeLaActualizacion) {
-  SorteosDescargados d;
-  d.numeros = {{3, 11, 24, 30, 41, 47, 9, 5}, {1, 2, 3, 4, 5, 6, 7, 0}, {10, 20, 30, 31, 32, 40, 0, 0}};
-  d.anio = {2024, 2024, 1985};
-  d.sorteo = {12, 13, 255};
-  d.dia = {4, 1, 0};
+  const std::vector<CombinacionSorteo> d = {
+      {{0, 3, 11, 24, 30, 41, 47, 9, 5}, 2024, 12, 4},
+      {{0, 1, 2, 3, 4, 5, 6, 7, 0}, 2024, 13, 1},
+      {{0, 10, 20, 30, 31, 32, 40, 0, 0}, 1985, 255, 0}};
 
   QTemporaryDir dir;
   const QString ruta = QDir(dir.path()).filePath(QStringLiteral("e.txt"));
@@ -169,11 +168,7 @@ TEST(FicheroEstadisticas, muchosSorteosCarganConProgresoYTope) {
 }
 
 TEST(FicheroEstadisticas, unaEscrituraFallidaNoTocaNada) {
-  SorteosDescargados d;
-  d.numeros = {{1, 2, 3, 4, 5, 6, 7, 8}};
-  d.anio = {2024};
-  d.sorteo = {1};
-  d.dia = {1};
+  const std::vector<CombinacionSorteo> d = {{{0, 1, 2, 3, 4, 5, 6, 7, 8}, 2024, 1, 1}};
   QString error;
   EXPECT_FALSE(EscribirFicheroEstadisticas(QStringLiteral("/no/existe/e.txt"), d, &error));
   EXPECT_FALSE(error.isEmpty());

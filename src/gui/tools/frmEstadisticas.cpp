@@ -64,10 +64,8 @@ QLineEdit* CajaNumero(const QString& nombre, const QString& texto, int longitud,
 
 }  // namespace
 
-frmEstadisticas::frmEstadisticas(Almacen& almacen, Plataforma& plataforma,
-                                 DescargaXmlSorteos descargar, QWidget* padre)
-    : QWidget(padre, Qt::Window), almacen_(almacen), plataforma_(plataforma),
-      descargar_(std::move(descargar)) {
+frmEstadisticas::frmEstadisticas(Almacen& almacen, Plataforma& plataforma, QWidget* padre)
+    : QWidget(padre, Qt::Window), almacen_(almacen), plataforma_(plataforma) {
   setObjectName(QStringLiteral("frmEstadisticas"));
   setWindowTitle(TITULO_ESTADISTICAS);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -353,7 +351,7 @@ void frmEstadisticas::cmdActualizar_Click() {
   picVentanaEspera->show();
   repaint();
   try {
-    ActualizarFicheroEstadisticas(datos_, cboTipoJuego->currentText(), plataforma_, descargar_,
+    ActualizarFicheroEstadisticas(datos_, cboTipoJuego->currentText(), plataforma_,
                                   [this](int32_t i) { lblSorteosCargados->setText(QString::number(i)); });
   } catch (const std::exception& e) {
     plataforma_.mostrarMensaje(QStringLiteral("ERROR AL ABRIR EL FICHERO DE ACTUALIZACION (") +
@@ -391,7 +389,7 @@ void frmEstadisticas::closeEvent(QCloseEvent* evento) {
 
 void ConectarEstadisticas(frmPrincipal& principal, Almacen& almacen, Plataforma& plataforma) {
   principal.ventanasMenu.estadisticas = [&principal, &almacen, &plataforma]() -> QWidget* {
-    return new frmEstadisticas(almacen, plataforma, {}, &principal);
+    return new frmEstadisticas(almacen, plataforma, &principal);
   };
 }
 

@@ -32,8 +32,7 @@ inline const QString TITULO_ESTADISTICAS = QStringLiteral("ESTADISTICAS - VELTRA
 class frmEstadisticas : public QWidget {
   Q_OBJECT
  public:
-  frmEstadisticas(Almacen& almacen, Plataforma& plataforma, DescargaXmlSorteos descargar,
-                  QWidget* padre = nullptr);
+  frmEstadisticas(Almacen& almacen, Plataforma& plataforma, QWidget* padre = nullptr);
   ~frmEstadisticas() override;
 
   // What the window shows of its file and its last query.
@@ -98,14 +97,13 @@ class frmEstadisticas : public QWidget {
 
   Almacen& almacen_;
   Plataforma& plataforma_;
-  DescargaXmlSorteos descargar_;
   DatosFicheroEstadisticas datos_;
   ConsultaEstadisticas consulta_;
   BordesHover* bordes_ = nullptr;
 };
 
 // Fills the main window's statistics hook: each use of the menu with no window
-// open creates one, fetching the draws from the results service.
+// open creates one.
 void ConectarEstadisticas(frmPrincipal& principal, Almacen& almacen, Plataforma& plataforma);
 
 }  // namespace vx
