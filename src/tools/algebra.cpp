@@ -1,6 +1,7 @@
 #include "tools/algebra.h"
 
 #include <algorithm>
+#include <functional>
 #include <new>
 #include <vector>
 
@@ -112,11 +113,7 @@ void Ordenar(const SistemaAlgebra& s1, bool descendente, ResultadoAlgebra& r,
     marcasCSN[static_cast<size_t>(i)] = RangoApuesta(s1.apuestas.fila(i));
     if (i % kPasoBombeo == 0) plataforma.bombearEventos();
   }
-  if (descendente)
-    OrdenarDescendente(marcasCSN, 1, s1.numApuestas);
-  else
-    OrdenarAscendente(marcasCSN, 1, s1.numApuestas);
-  plataforma.bombearEventos();
+  OrdenarRangosPorBloques(marcasCSN, s1.numApuestas, descendente, plataforma);
   r.apuestas.redimensionar(s1.numApuestas);
   int64_t fila = 0;
   uint8_t c[6] = {};
@@ -149,6 +146,30 @@ void SistemaAlgebra::borrar() {
   apuestas.borrar();
   numApuestas = 0;
   aparicionesNumero.fill(0);
+}
+
+void OrdenarRangosPorBloques(std::vector<int32_t>& rangos, int64_t n, bool descendente,
+                             Plataforma& plataforma, int64_t bloque) {
+  bloque = std::max<int64_t>(bloque, 1);
+  for (int64_t inicio = 1; inicio <= n; inicio += bloque) {
+    const int64_t fin = std::min(n, inicio + bloque - 1);
+    if (descendente)
+      OrdenarDescendente(rangos, inicio, fin);
+    else
+      OrdenarAscendente(rangos, inicio, fin);
+    plataforma.bombearEventos();
+  }
+  const auto base = rangos.begin();
+  for (int64_t ancho = bloque; ancho < n; ancho *= 2) {
+    for (int64_t inicio = 1; inicio + ancho <= n; inicio += 2 * ancho) {
+      const int64_t fin = std::min(n + 1, inicio + 2 * ancho);
+      if (descendente)
+        std::inplace_merge(base + inicio, base + inicio + ancho, base + fin, std::greater<int32_t>());
+      else
+        std::inplace_merge(base + inicio, base + inicio + ancho, base + fin);
+      plataforma.bombearEventos();
+    }
+  }
 }
 
 int32_t RangoApuesta(const uint8_t* n) {

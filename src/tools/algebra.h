@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 #include "core/almacen.h"
 #include "documents/lectura_apuestas.h"
@@ -64,6 +65,12 @@ int32_t CargarSistemaAlgebra(const Almacen& almacen, Plataforma& plataforma, con
 // The rank of a bet's six numbers in the 6-of-49 space; 0 when they are not
 // six different numbers 1..49 in ascending order (such a bet has no rank).
 int32_t RangoApuesta(const uint8_t* seisNumeros);
+
+// Sorts entries 1..n of `rangos` in blocks of `bloque` entries, then merges
+// the blocks, handing control to the window system between the steps, so a
+// system of millions of bets never holds the program for the whole sort.
+void OrdenarRangosPorBloques(std::vector<int32_t>& rangos, int64_t n, bool descendente,
+                             Plataforma& plataforma, int64_t bloque = int64_t{1} << 20);
 
 // Runs `operacion` on systems 1 and 2 and replaces `resultado` wholesale.
 // `descendente` is the sort's order. Hands control to the window system at

@@ -212,3 +212,26 @@ TEST(AlgebraOrdenar, coincideConLosRangosOrdenados) {
 
 }  // namespace
 }  // namespace vx
+
+namespace vx {
+namespace {
+
+TEST(AlgebraOrdenar, porBloquesOrdenaTodoYConservaRepetidos) {
+  prueba::PlataformaFalsa plataforma;
+  for (const int64_t bloque : {1, 3, 7, 64, 1000}) {
+    for (const bool descendente : {false, true}) {
+      std::vector<int32_t> rangos(1);  // entry 0 is not sorted
+      for (int32_t k = 0; k < 500; ++k) rangos.push_back(1 + (k * 7919 + k * k * 31) % 97);
+      std::vector<int32_t> esperados(rangos.begin() + 1, rangos.end());
+      std::sort(esperados.begin(), esperados.end());
+      if (descendente) std::reverse(esperados.begin(), esperados.end());
+      OrdenarRangosPorBloques(rangos, 500, descendente, plataforma, bloque);
+      EXPECT_EQ(rangos[0], 0);
+      EXPECT_EQ(std::vector<int32_t>(rangos.begin() + 1, rangos.end()), esperados)
+          << bloque << (descendente ? " descendente" : " ascendente");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vx
