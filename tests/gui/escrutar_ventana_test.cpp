@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +17,7 @@
 #include <initializer_list>
 
 #include "core/almacen.h"
+#include "gui/aplicacion.h"
 #include "documents/fichero_cifrado.h"
 #include "gui/main/etiqueta_pulsable.h"
 #include "gui/main/frmPrincipal.h"
@@ -187,6 +190,17 @@ TEST(EscrutarVentana, ficheroDeTextoSinReintegrosLimpiaLaGanadora) {
   EXPECT_EQ(filas[9], QStringLiteral("Reinteg.\t2"));  // reintegro 0 drawn, all have 0
   EXPECT_TRUE(v.cmdDesdeFichero->isEnabled());
 
+  // Back to the final bets and again to a file: the file must be loaded again.
+  v.optModo[0]->setChecked(true);
+  EXPECT_EQ(v.ApuestasATRATAR, 1);
+  EXPECT_TRUE(v.txtFicheroASCII->text().isEmpty());
+  v.optModo[1]->setChecked(true);
+  EXPECT_EQ(v.ApuestasATRATAR, 0);
+  EXPECT_EQ(v.lblApuestas->text(), QStringLiteral("0"));
+  e.ElegirFichero(ruta);
+  v.cmdDesdeFichero_Click();
+  EXPECT_EQ(v.ApuestasATRATAR, 2);
+
   // Changing "Cargar Reintegros" drops the file.
   v.chkReintegros->click();
   EXPECT_EQ(v.ApuestasATRATAR, 0);
@@ -266,11 +280,49 @@ TEST(EscrutarVentana, calculadoraLeeLaVentanaYNoVuelveAEscrutar) {
   for (int i : {0, 1, 2, 3, 4, 5}) v.lblNumero_Click(i);
   v.cboComplementario->setCurrentIndex(9);
   v.imgEscrutar->click();
-  const int64_t bombeos = e.plataforma.bombeos;
+  // Coming back from the calculator runs no scrutiny: the list stays as it is.
+  v.lstPremios->addItem(QStringLiteral("marca"));
   v.imgCalculadoraPremios_Click();
   EXPECT_EQ(leido, (QStringList{"1", "1", "0", "0", "0", "2", "9"}));
   EXPECT_FALSE(v.vieneDeCalculadora);
-  EXPECT_EQ(e.plataforma.bombeos, bombeos);
+  EXPECT_EQ(v.lstPremios->item(v.lstPremios->count() - 1)->text(), QStringLiteral("marca"));
+  EXPECT_EQ(v.ContarNumerosMarcados(), 6);
+}
+
+// A desktop that looks at the window each time the scrutiny lets events run.
+class PlataformaQueMira : public prueba::PlataformaFalsa {
+ public:
+  frmEscrutar* ventana = nullptr;
+  int bloqueada = 0;
+  int libre = 0;
+  void bombearEventos() override {
+    PlataformaFalsa::bombearEventos();
+    if (!ventana) return;
+    const bool parada = !ventana->imgEscrutar->isEnabled() && !ventana->picNumeros->isEnabled() &&
+                        !ventana->imgVolver->isEnabled() && ventana->lblEscrutando->isVisibleTo(ventana);
+    ++(parada ? bloqueada : libre);
+  }
+};
+
+TEST(EscrutarVentana, laVentanaQuedaBloqueadaMientrasEscruta) {
+  Almacen almacen;
+  almacen.InicializarFiltros(2026);
+  almacen.tipoJuego = QStringLiteral("BONOLOTO");
+  almacen.maxNumeroJuego = 49;
+  almacen.apuestasFinales.redimensionar(12000);
+  for (int64_t i = 1; i <= 12000; ++i)
+    for (int c = 1; c <= 6; ++c) almacen.apuestasFinales(i, c) = static_cast<uint8_t>(c);
+  PlataformaQueMira plataforma;
+  frmEscrutar v(almacen, plataforma);
+  plataforma.ventana = &v;
+  v.ApuestasATRATAR = 12000;
+  v.Form_Activate();
+  EXPECT_EQ(plataforma.bloqueada, 2);  // at bets 5000 and 10000
+  EXPECT_EQ(plataforma.libre, 0);
+  EXPECT_TRUE(v.imgEscrutar->isEnabled());
+  EXPECT_TRUE(v.lblEscrutando->isHidden());
+  EXPECT_EQ(v.lblApuestas->text(), QStringLiteral("12.000"));
+  EXPECT_EQ(v.lblBoletos->text(), QStringLiteral("1.500"));
 }
 
 TEST(EscrutarVentana, soloCerrarCierraLaVentana) {
@@ -310,6 +362,31 @@ TEST(EscrutarVentana, elMenuAbreLaVentanaYEstaLaCalculadora) {
   principal.ventanasMenu.escrutar(1);
   EXPECT_EQ(apuestas, QStringLiteral("1"));
   EXPECT_EQ(seisEnCalculadora, QStringLiteral("1"));
+}
+
+}  // namespace
+}  // namespace vx
+
+namespace vx {
+namespace {
+
+TEST(EscrutarVentana, laAplicacionAbreYCierraLaVentanaDesdeElMenu) {
+  Aplicacion app(std::make_unique<prueba::PlataformaFalsa>());
+  app.ventanaPrincipal().show();
+  app.ventanaPrincipal().lblNumero_Click(0);
+  QStringList vistas;
+  QTimer cierre;
+  cierre.setInterval(0);
+  QObject::connect(&cierre, &QTimer::timeout, [&vistas] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) return;
+    vistas << w->objectName();
+    if (auto* volver = w->findChild<QAbstractButton*>(QStringLiteral("imgVolver"))) volver->click();
+  });
+  cierre.start();
+  app.ventanaPrincipal().menuEscrutinioApuestas->trigger();
+  cierre.stop();
+  EXPECT_EQ(vistas, QStringList{QStringLiteral("frmEscrutar")});
 }
 
 }  // namespace
