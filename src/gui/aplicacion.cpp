@@ -7,6 +7,8 @@
 #include "gui/results/frmEscrutar.h"
 #include "gui/results/frmMultiEscrutinioMenu.h"
 #include "gui/tools/frmAlgebra.h"
+#include "gui/tools/frmEstadisticas.h"
+#include "gui/tools/conectar_generadores.h"
 #include "platform/qt/plataforma_qt.h"
 
 namespace vx {
@@ -33,6 +35,8 @@ Aplicacion::Aplicacion(std::unique_ptr<Plataforma> plataforma)
   ConectarResultados(*principal, *almacen_, *plataforma_);
   ConectarAlgebra(*principal, *almacen_, *plataforma_);
   ConectarPremios(*principal, *almacen_, *plataforma_);
+  ConectarGeneradores(*principal, *almacen_, *plataforma_);
+  ConectarEstadisticas(*principal, *almacen_, *plataforma_);
 }
 
 Aplicacion::~Aplicacion() = default;

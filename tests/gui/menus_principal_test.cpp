@@ -135,7 +135,7 @@ const CasoMenu kCasos[] = {
      "pregunta:" + kPreguntaSalir + "\nmarcados:1\ncerrada"},
     {&frmPrincipal::menuDatos, &frmPrincipal::menuEstadisticas, "menuEstadisticas",
      "Estadísticas de Sorteos",
-     "mensaje:" + NoDisponible("Estadísticas de Sorteos") + "\n" + kUnMarcado},
+     kUnMarcado},  // a modeless window: nothing modal to close, no message
     {&frmPrincipal::menuDatos, &frmPrincipal::menuVerResumenFiltros, "menuVerResumenFiltros",
      "Ver Resumen de Filtros y Base", "editor:VELTRAMIX_INFORME.txt\n" + kUnMarcado},
     {&frmPrincipal::menuDatos, &frmPrincipal::menuInformeApuestasEliminadas,
