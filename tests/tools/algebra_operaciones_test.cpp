@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "core/combinatoria.h"
@@ -144,9 +145,29 @@ TEST_F(Algebra, resultadoEscritoSeLeeDeNuevo) {
   ASSERT_EQ(ImportarApuestasEncriptadas(almacen, plataforma, ruta, leidas), 3);
   EXPECT_EQ(Apuestas(leidas, 3), (std::vector<Apuesta>{A, E, D}));
   for (int64_t i = 1; i <= 3; ++i) EXPECT_EQ(leidas(i, 7), 0);
-  // The result file is also a system the window loads.
+  // The result file is also a system the window loads, by its extension in
+  // any case; with any other ending it is read as text, and refused.
   SistemaAlgebra s;
-  EXPECT_EQ(CargarSistemaAlgebra(almacen, plataforma, ruta, s), 3);
+  const QString minusculas = dir.filePath(QStringLiteral("r.vtx"));
+  ASSERT_TRUE(QFile::copy(ruta, minusculas));
+  EXPECT_EQ(CargarSistemaAlgebra(almacen, plataforma, minusculas, s), 3);
+  const QString copia = dir.filePath(QStringLiteral("r.vtx.bak"));
+  ASSERT_TRUE(QFile::copy(ruta, copia));
+  plataforma.mensajes.clear();
+  EXPECT_EQ(CargarSistemaAlgebra(almacen, plataforma, copia, s), 0);
+  EXPECT_EQ(plataforma.mensajes.size(), 1u);
+  // A sueño must be 1..5: under EURODREAMS a "+00" file is refused, even
+  // with every number within 1..40.
+  const ResultadoAlgebra bajos = Ejecutar(OperacionAlgebra::SumarSinRepetidas, {A}, {E});
+  const QString rutaBajos = dir.filePath(QStringLiteral("bajos.VTX"));
+  ASSERT_TRUE(GuardarResultadoAlgebra(plataforma, rutaBajos, bajos));
+  almacen.tipoJuego = QStringLiteral("EURODREAMS");
+  almacen.maxNumeroJuego = MAX_NUMERO_EURODREAMS;
+  plataforma.mensajes.clear();
+  EXPECT_EQ(CargarSistemaAlgebra(almacen, plataforma, rutaBajos, s), 0);
+  ASSERT_EQ(plataforma.mensajes.size(), 1u);
+  EXPECT_TRUE(plataforma.ultimoMensaje().contains(QStringLiteral("SUEÑOS INCORRECTOS")))
+      << plataforma.ultimoMensaje().toStdString();
 }
 
 TEST_F(Algebra, apuestasEurodreamsVuelvenIguales) {
