@@ -71,6 +71,7 @@ frmEstadisticas::frmEstadisticas(Almacen& almacen, Plataforma& plataforma, QWidg
   setAttribute(Qt::WA_DeleteOnClose);
   setFont(QFont(QStringLiteral("Verdana"), 8));
   CrearControles();
+  MostrarEstadisticaElegida(0);
 
   // Form_Load.
   cboDia->setCurrentIndex(0);
@@ -290,14 +291,18 @@ void frmEstadisticas::cboTipoJuego_Click() {
   }
 }
 
-void frmEstadisticas::optFiltro_Click(int indice) {
-  datos_.datos.clear();
-  txtDatos->clear();
+void frmEstadisticas::MostrarEstadisticaElegida(int indice) {
   for (int i = 0; i < NUM_ESTADISTICAS; ++i) {
     const QColor color = i == indice ? QColor(Qt::black) : QColor(128, 128, 128);
     lblFiltro[static_cast<size_t>(i)]->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
   }
   lblDatos->setText(CABECERAS_ESTADISTICAS[static_cast<size_t>(indice)]);
+}
+
+void frmEstadisticas::optFiltro_Click(int indice) {
+  datos_.datos.clear();
+  txtDatos->clear();
+  MostrarEstadisticaElegida(indice);
   cmdConsultar->click();
 }
 

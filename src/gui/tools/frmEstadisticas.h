@@ -91,6 +91,8 @@ class frmEstadisticas : public QWidget {
  private:
   void CrearControles();
   void ActivarControles(bool activos);
+  // Captions grey but the chosen one, and its column header.
+  void MostrarEstadisticaElegida(int indice);
   // Shows the file's values and the result box from `datos_`.
   void MostrarDatos();
   int EstadisticaElegida() const;
