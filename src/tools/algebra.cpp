@@ -127,11 +127,15 @@ void Ordenar(const SistemaAlgebra& s1, bool descendente, ResultadoAlgebra& r,
   r.numApuestas = static_cast<int32_t>(fila);
 }
 
-void SumarDirecto(const SistemaAlgebra& s1, const SistemaAlgebra& s2, ResultadoAlgebra& r) {
+void SumarDirecto(const SistemaAlgebra& s1, const SistemaAlgebra& s2, ResultadoAlgebra& r,
+                  Plataforma& plataforma) {
   r.apuestas.redimensionar(int64_t{s1.numApuestas} + s2.numApuestas);
   int64_t fila = 0;
   for (const SistemaAlgebra* s : {&s1, &s2})
-    for (int32_t i = 1; i <= s->numApuestas; ++i) CopiarSeis(s->apuestas.fila(i), r.apuestas.fila(++fila));
+    for (int32_t i = 1; i <= s->numApuestas; ++i) {
+      CopiarSeis(s->apuestas.fila(i), r.apuestas.fila(++fila));
+      if (i % kPasoBombeo == 0) plataforma.bombearEventos();
+    }
   r.numApuestas = static_cast<int32_t>(fila);
 }
 
@@ -218,7 +222,7 @@ void EjecutarOperacionAlgebra(OperacionAlgebra operacion, const SistemaAlgebra& 
     return;
   }
   if (operacion == OperacionAlgebra::SumarDirecto) {
-    SumarDirecto(s1, s2, r);
+    SumarDirecto(s1, s2, r, plataforma);
     r.lineas << QStringLiteral("Proceso de SUMA de Sistemas (directo) terminado CORRECTAMENTE");
     linea(QStringLiteral("Nº Apuestas Sistema Resultante : "), r.numApuestas);
     return;
