@@ -9,7 +9,6 @@
 #include "gui/tools/frmAlgebra.h"
 #include "gui/tools/frmEstadisticas.h"
 #include "gui/tools/conectar_generadores.h"
-#include "gui/tools/conectar_generadores.h"
 #include "platform/qt/plataforma_qt.h"
 
 namespace vx {
@@ -36,7 +35,6 @@ Aplicacion::Aplicacion(std::unique_ptr<Plataforma> plataforma)
   ConectarResultados(*principal, *almacen_, *plataforma_);
   ConectarAlgebra(*principal, *almacen_, *plataforma_);
   ConectarPremios(*principal, *almacen_, *plataforma_);
-  ConectarGeneradores(*principal, *almacen_, *plataforma_);
   ConectarGeneradores(*principal, *almacen_, *plataforma_);
   ConectarEstadisticas(*principal, *almacen_, *plataforma_);
 }
