@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDialog>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -292,10 +294,19 @@ TEST_F(VentanaPrincipal, eurodreamsCambiaElBoletoYRechazaSusFiltros) {
   for (int x = 1; x <= MAX_NUMERO; ++x) EXPECT_TRUE(v().lblNumero[x - 1]->isVisible()) << x;
 }
 
-TEST_F(VentanaPrincipal, unaFilaSinVentanaTodaviaLoAvisa) {
+// Every filter row has its window now: the double click opens it modally.
+TEST_F(VentanaPrincipal, unaFilaAbreSuVentanaYMarcaLaBase) {
+  a().baseGuardada = true;
+  QString abierta;
+  QTimer::singleShot(0, [&abierta] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      abierta = d->windowTitle();
+      d->done(QDialog::Accepted);
+    }
+  });
   dobleClicEnFila(FILA_POSICIONES);
-  ASSERT_FALSE(plataforma->mensajes.empty());
-  EXPECT_TRUE(plataforma->ultimoMensaje().startsWith(QStringLiteral("AVISO: ")));
+  EXPECT_EQ(abierta, QStringLiteral("POSICIONES"));
+  EXPECT_TRUE(plataforma->mensajes.empty());
   EXPECT_FALSE(a().baseGuardada);
 }
 

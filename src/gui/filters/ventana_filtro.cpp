@@ -1,6 +1,7 @@
 #include "gui/filters/ventana_filtro.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -199,6 +200,76 @@ std::optional<int> VentanaFiltro::LeerCota(const QLineEdit* caja) {
   return valor;
 }
 
+QString VentanaFiltro::TituloConMaximo(const QString& titulo, int maximo) {
+  return titulo + QStringLiteral(" (Máx. %1)").arg(maximo);
+}
+
+void VentanaFiltro::closeEvent(QCloseEvent* evento) {
+  if (soloCierrePorImagen_) {
+    evento->ignore();
+    return;
+  }
+  QDialog::closeEvent(evento);
+}
+
+QLineEdit* VentanaFiltro::CajaIrGrupo(int maximo, std::function<void(int)> irA) {
+  auto* caja = new QLineEdit(QStringLiteral("1"), this);
+  caja->setObjectName(QStringLiteral("txtNumeroGrupo"));
+  caja->setAccessibleName(QStringLiteral("Ir al grupo"));
+  PrepararCajaValor(caja, 3, 17, false);
+  connect(caja, &QLineEdit::returnPressed, this, [this, caja, maximo, irA = std::move(irA)] {
+    bool ok = false;
+    const int v = caja->text().trimmed().toInt(&ok);
+    if (!ok || v < 1 || v > maximo) {
+      plataforma.mostrarMensaje(
+          QStringLiteral("ERROR: EL NUMERO DE GRUPO DEBE ESTAR ENTRE 1 y %1").arg(maximo),
+          Icono::Critico);
+    } else {
+      irA(v);
+    }
+    caja->setFocus();
+    caja->selectAll();
+  });
+  return caja;
+}
+
+QLineEdit* VentanaFiltro::CajaAciertos(QWidget* padre, const QString& nombre,
+                                       const QString& accesible, int ancho) {
+  auto* caja = new QLineEdit(padre);
+  caja->setObjectName(nombre);
+  caja->setReadOnly(true);
+  caja->setFocusPolicy(Qt::NoFocus);
+  caja->setFixedWidth(ancho);
+  caja->setAccessibleName(accesible);
+  return caja;
+}
+
+QHBoxLayout* VentanaFiltro::Navegacion(QWidget* padre, QPushButton*& menos, QLabel** numero,
+                                       QPushButton*& mas, std::function<void()> menosClick,
+                                       std::function<void()> masClick) {
+  auto* fila = new QHBoxLayout;
+  menos = new QPushButton(QStringLiteral("-"), padre);
+  menos->setObjectName(QStringLiteral("cmdMENOSBloque"));
+  menos->setAccessibleName(QStringLiteral("Anterior"));
+  mas = new QPushButton(QStringLiteral("+"), padre);
+  mas->setObjectName(QStringLiteral("cmdMASBloque"));
+  mas->setAccessibleName(QStringLiteral("Siguiente"));
+  for (QPushButton* b : {menos, mas}) {
+    b->setAutoDefault(false);
+    b->setFixedWidth(32);
+  }
+  connect(menos, &QPushButton::clicked, this, std::move(menosClick));
+  connect(mas, &QPushButton::clicked, this, std::move(masClick));
+  fila->addWidget(menos);
+  if (numero) {
+    *numero = Rotulo(QStringLiteral("GRUPO 1"), padre, true);
+    (*numero)->setObjectName(QStringLiteral("lblNumeroGrupo"));
+    fila->addWidget(*numero);
+  }
+  fila->addWidget(mas);
+  return fila;
+}
+
 QLabel* VentanaFiltro::Rotulo(const QString& texto, QWidget* padre, bool titulo) {
   auto* l = new QLabel(texto, padre);
   if (titulo) {
@@ -214,12 +285,7 @@ void VentanaFiltro::FilaAciertos(QGridLayout* rejilla, int linea, const QString&
                                  QLineEdit*& caja, const QString& nombreBoton, QPushButton*& boton,
                                  int minimo, int primera) {
   QLabel* l = Rotulo(rotulo, this);
-  caja = new QLineEdit(this);
-  caja->setObjectName(nombreCaja);
-  caja->setReadOnly(true);
-  caja->setFocusPolicy(Qt::NoFocus);
-  caja->setFixedWidth(110);
-  caja->setAccessibleName(rotulo.trimmed());
+  caja = CajaAciertos(this, nombreCaja, rotulo.trimmed(), 110);
   caja->setText(TextoAciertos(banderas, primera));
   l->setBuddy(caja);
   boton = new QPushButton(QStringLiteral("M"), this);

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,7 @@
 class QCheckBox;
 class QFrame;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -59,6 +61,8 @@ class VentanaFiltro : public QDialog {
   static std::optional<int> LeerCota(const QLineEdit* caja);
   // A caption; `titulo` makes it a bold heading.
   static QLabel* Rotulo(const QString& texto, QWidget* padre, bool titulo = false);
+  // The caption of a group-type window: "titulo (Máx. n)".
+  static QString TituloConMaximo(const QString& titulo, int maximo);
 
  protected:
   // The area above the image row where a window lays out its own controls.
@@ -73,6 +77,27 @@ class VentanaFiltro : public QDialog {
   void keyPressEvent(QKeyEvent* evento) override;
 
   int AgregarBorde(QWidget* objetivo);
+
+  // The window's close box (and the system menu, and close()) no longer
+  // closes it: only the close image, through the close checks, does. An
+  // unload ordered by the program (done(), deleting the window) goes ahead.
+  void SoloCierrePorImagen() { soloCierrePorImagen_ = true; }
+  void closeEvent(QCloseEvent* evento) override;
+
+  // The go-to box "txtNumeroGrupo" (design text "1", at most 3 digits, key
+  // filter mode 17). On Enter its value v is checked against 1..maximo: out of
+  // range (an empty or pasted non-number text is 0) shows "ERROR: EL NUMERO DE
+  // GRUPO DEBE ESTAR ENTRE 1 y <maximo>"; otherwise `irA(v)` runs. Either way
+  // the focus returns to the box with its text selected.
+  QLineEdit* CajaIrGrupo(int maximo, std::function<void(int)> irA);
+  // The read-only box that shows a set of accepted counts (not a tab stop).
+  static QLineEdit* CajaAciertos(QWidget* padre, const QString& nombre, const QString& accesible,
+                                 int ancho);
+  // The "-" and "+" buttons (cmdMENOSBloque, cmdMASBloque) of the windows that
+  // step through groups, with the label "GRUPO 1" (lblNumeroGrupo) between them
+  // when `numero` is given; the buttons run `menosClick` and `masClick`.
+  QHBoxLayout* Navegacion(QWidget* padre, QPushButton*& menos, QLabel** numero, QPushButton*& mas,
+                          std::function<void()> menosClick, std::function<void()> masClick);
 
   // Edits one set of accepted counts through the picker, offering
   // `minimo`..6; counts below `primera` are neither handed over nor shown.
@@ -116,6 +141,7 @@ class VentanaFiltro : public QDialog {
   QVBoxLayout* cuerpo_ = nullptr;
   BordesHover* bordes_ = nullptr;
   bool imagenActivo_ = false;
+  bool soloCierrePorImagen_ = false;
 };
 
 }  // namespace vx

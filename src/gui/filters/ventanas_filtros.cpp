@@ -1,7 +1,13 @@
 #include "gui/filters/ventanas_filtros.h"
 
 #include "core/almacen.h"
+#include "gui/filters/frmFiltroCR.h"
 #include "gui/filters/frmFiltroDISTANCIAS.h"
+#include "gui/filters/frmFiltroGRUPOS.h"
+#include "gui/filters/frmFiltroGRURELACIONADOS.h"
+#include "gui/filters/frmFiltroPOSICIONES.h"
+#include "gui/filters/frmFiltroSORTEOSANTERIORES.h"
+#include "gui/filters/frmFiltroVALORACIONES.h"
 #include "gui/filters/frmFiltroTERMINACIONES.h"
 #include "gui/filters/ventanas_cuentas.h"
 #include "gui/filters/ventanas_figuras.h"
@@ -36,6 +42,13 @@ std::unique_ptr<VentanaFiltro> CrearVentanaFiltro(int fila, Almacen& a, Platafor
     case FILA_SUPERIORESINFERIORES: return std::make_unique<frmFiltroSUPERIORES>(a, p, padre);
     case FILA_COLINDANTES: return std::make_unique<frmFiltroCOLINDANTES>(a, p, padre);
     case FILA_SUMASPORTRIOS: return std::make_unique<frmFiltroSUMASPORTRIOS>(a, p, padre);
+    case FILA_GRUPOS: return std::make_unique<frmFiltroGRUPOS>(a, p, padre);
+    case FILA_GRUPOSENTRELIMITES: return std::make_unique<frmFiltroGRUPOSENTRELIMITES>(a, p, padre);
+    case FILA_GRUPOSRELACIONADOS: return std::make_unique<frmFiltroGRURELACIONADOS>(a, p, padre);
+    case FILA_POSICIONES: return std::make_unique<frmFiltroPOSICIONES>(a, p, padre);
+    case FILA_SORTEOSANTERIORES: return std::make_unique<frmFiltroSORTEOSANTERIORES>(a, p, padre);
+    case FILA_VALORACIONES: return std::make_unique<frmFiltroVALORACIONES>(a, p, padre);
+    case FILA_COEFICIENTERENTABILIDAD: return std::make_unique<frmFiltroCR>(a, p, padre);
     default: return nullptr;
   }
 }
