@@ -105,7 +105,7 @@ frmFiltroCR::frmFiltroCR(Almacen& a, Plataforma& p, QWidget* padre)
                                          QStyle::SP_DialogSaveButton,
                                          QStringLiteral("Guardar Fichero de Porcentajes"));
     QToolButton* ini = CrearBotonImagen(marco, QStringLiteral("imgINIPorcentajes") + sufijo,
-                                        Imagen::Ninguno,
+                                        Imagen::Limpiar,
                                         QStringLiteral("Inicializar todos los Porcentajes"));
     connect(abrir, &QToolButton::clicked, this, [this, t] { imgAbrirPorcentajes_Click(t); });
     connect(guardar, &QToolButton::clicked, this, [this, t] { imgGuardarPorcentajes_Click(t); });

@@ -74,7 +74,7 @@ void VentanaBloquesGrupos::Construir() {
 
     auto* linea = new QHBoxLayout;
     imgININumeros[k] = CrearBotonImagen(this, QStringLiteral("imgININumeros(%1)").arg(k),
-                                        Imagen::Ninguno, QStringLiteral("Inicializa este grupo"));
+                                        Imagen::Limpiar, QStringLiteral("Inicializa este grupo"));
     AgregarBorde(imgININumeros[k]);
     connect(imgININumeros[k], &QToolButton::clicked, this, [this, k] { imgININumeros_Click(k); });
     cmdModificar[k] = new QPushButton(QStringLiteral("Modificar"), this);

@@ -32,7 +32,7 @@ ColumnasRejilla CrearColumnasRejilla(VentanaFiltro* ventana, const Almacen& alma
     enMarco->addWidget(rejilla, 0, Qt::AlignCenter);
     destino->addWidget(marco, 1, k, Qt::AlignCenter);
     QToolButton* limpiar = CrearBotonImagen(
-        ventana, QStringLiteral("imgININumeros(%1)").arg(k), Imagen::Ninguno, ayudaLimpiar);
+        ventana, QStringLiteral("imgININumeros(%1)").arg(k), Imagen::Limpiar, ayudaLimpiar);
     destino->addWidget(limpiar, 2, k, Qt::AlignCenter);
     c.rejillas.push_back(rejilla);
     c.titulos.push_back(t);

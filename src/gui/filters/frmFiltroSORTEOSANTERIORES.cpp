@@ -137,7 +137,7 @@ frmFiltroSORTEOSANTERIORES::frmFiltroSORTEOSANTERIORES(Almacen& a, Plataforma& p
   QHBoxLayout* navegacion =
       Navegacion(fraConsultas, cmdMENOSBloque, &lblNumeroGrupo, cmdMASBloque,
                  [this] { cmdMENOSBloque_Click(); }, [this] { cmdMASBloque_Click(); });
-  imgINIGrupo = CrearBotonImagen(fraConsultas, QStringLiteral("imgINIGrupo"), Imagen::Ninguno,
+  imgINIGrupo = CrearBotonImagen(fraConsultas, QStringLiteral("imgINIGrupo"), Imagen::Limpiar,
                                  QStringLiteral("Inicializa este grupo"));
   connect(imgINIGrupo, &QToolButton::clicked, this, [this] { imgINIGrupo_Click(); });
   navegacion->addSpacing(16);

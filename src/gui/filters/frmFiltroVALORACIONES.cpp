@@ -128,7 +128,7 @@ frmFiltroVALORACIONES::frmFiltroVALORACIONES(Almacen& a, Plataforma& p, QWidget*
   connect(cmdAbrirPorcentajes, &QPushButton::clicked, this, [this] { cmdAbrirPorcentajes_Click(); });
   connect(cmdGuardarPorcentajes, &QPushButton::clicked, this,
           [this] { cmdGuardarPorcentajes_Click(); });
-  imgININumeros = CrearBotonImagen(this, QStringLiteral("imgININumeros"), Imagen::Ninguno,
+  imgININumeros = CrearBotonImagen(this, QStringLiteral("imgININumeros"), Imagen::Limpiar,
                                    QStringLiteral("Inicializa todas las valoraciones"));
   AgregarBorde(imgININumeros);
   connect(imgININumeros, &QToolButton::clicked, this, [this] { imgININumeros_Click(); });

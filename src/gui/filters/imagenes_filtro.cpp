@@ -37,6 +37,14 @@ QPixmap PintarImagen(Imagen imagen) {
       g.drawLine(9, 9, 19, 19);
       g.drawLine(19, 9, 9, 19);
       break;
+    case Imagen::Limpiar:
+      g.setBrush(Qt::white);
+      g.setPen(QPen(QColor(120, 120, 120), 1));
+      g.drawRect(5, 3, 18, 22);
+      g.setPen(QPen(QColor(200, 0, 0), 3, Qt::SolidLine, Qt::RoundCap));
+      g.drawLine(9, 9, 19, 19);
+      g.drawLine(19, 9, 9, 19);
+      break;
     case Imagen::Todos:
     case Imagen::Ninguno:
       g.setPen(QPen(Qt::black, 1));

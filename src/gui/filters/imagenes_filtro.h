@@ -12,7 +12,8 @@ class QWidget;
 
 namespace vx {
 
-enum class Imagen { Activo, Inactivo, Cerrar, Todos, Ninguno };
+// Limpiar: the image that clears a group's numbers or a table's values.
+enum class Imagen { Activo, Inactivo, Cerrar, Todos, Ninguno, Limpiar };
 
 // Drawn once per call; the windows keep what they need.
 QPixmap PintarImagen(Imagen imagen);
