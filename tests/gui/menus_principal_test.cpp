@@ -147,10 +147,12 @@ const CasoMenu kCasos[] = {
      "Realizar Escrutinios", "ventana:frmEscrutar\n" + kUnMarcado},
     {&frmPrincipal::menuUtilidades, &frmPrincipal::menuMultiEscrutinioMultiFichero,
      "menuMultiEscrutinioMultiFichero", "MultiEscrutinio MultiFichero",
-     "mensaje:" + NoDisponible("MultiEscrutinio MultiFichero") + "\n" + kUnMarcado},
+     QStringLiteral("ventana:frmMultiEscrutinioMultiFichero\npregunta:Se perderán todos los "
+                    "cálculos, ¿ SEGURO QUE DESEAS VOLVER ? \n") +
+         kUnMarcado},
     {&frmPrincipal::menuUtilidades, &frmPrincipal::menuMultiEscrutinioEstadistico,
      "menuMultiEscrutinioEstadistico", "MultiEscrutinio Estadístico",
-     "mensaje:" + NoDisponible("MultiEscrutinio Estadístico") + "\n" + kUnMarcado},
+     QStringLiteral("ventana:frmMultiEscrutinioEstadistico\n") + kUnMarcado},
     {&frmPrincipal::menuUtilidades, &frmPrincipal::menuAlgebra, "menuAlgebra",
      "Algebra de Combinaciones", "ventana:frmAlgebra\n" + kUnMarcado},
     {&frmPrincipal::menuUtilidades, &frmPrincipal::menuGarantias, "menuGarantias", "Garantías",

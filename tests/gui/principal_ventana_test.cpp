@@ -378,6 +378,8 @@ TEST_F(VentanaPrincipal, volverAlPronosticoManualPreguntaAntesDePerderLaBase) {
   EXPECT_EQ(marcados().size(), 6u);
 
   // After any other forecast the selector stays on "Manual", marks kept.
+  // The random-marks window has tests of its own; here it must not open.
+  v().servicios.ventanaAlazar = [] {};
   elegirPronostico(1);
   EXPECT_TRUE(v().picNumeros->isEnabled());
   elegirPronostico(0);

@@ -20,6 +20,9 @@
 #include <cmath>
 #include <exception>
 
+#include "gui/filters/frmFiltroSORTEOSANTERIORES.h"
+#include "results/historico.h"
+
 #include "core/almacen.h"
 #include "core/dialogos.h"
 #include "core/formato.h"
@@ -723,6 +726,10 @@ void ConectarResultados(frmPrincipal& principal, Almacen& almacen, Plataforma& p
     calculadora = [&almacen, &plataforma](frmEscrutar& escrutar) {
       MostrarCalculadoraPremios(almacen, plataforma, &escrutar, escrutar.DatosCalculadora());
     };
+  // The previous-draws filter window downloads its history from the service.
+  frmFiltroSORTEOSANTERIORES::cargarHistorico() = [](Almacen& a, Plataforma& p, const QString&) {
+    return CargarHistoricoSorteos(a, p).correcta;
+  };
   principal.ventanasMenu.escrutar = [&almacen, &plataforma, ventana,
                                      calculadora = std::move(calculadora)](int32_t apuestas) {
     MostrarEscrutar(almacen, plataforma, ventana, apuestas, calculadora);
