@@ -117,6 +117,11 @@ void Almacen::InicializarFiltros(int anioActual) {
   aciertosMaximoGRUPOSENTRELIMITES = 360;
 }
 
+int ApuestasPorBoleto(const QString& tipoJuego) {
+  return tipoJuego == QLatin1String("EURODREAMS") ? APUESTAS_BOLETO_EURODREAMS
+                                                   : APUESTAS_BOLETO_PRIMITIVA;
+}
+
 QString TituloPrincipal(const Almacen& almacen) {
   QString titulo = QStringLiteral("VELTRAMIX ") + VERSION_PROGRAMA;
   if (!almacen.nombreBase.isEmpty()) titulo += QStringLiteral(" - Fichero : ") + almacen.nombreBase;

@@ -218,6 +218,9 @@ struct Almacen {
 // The default percentage of played bets containing each number 1..49.
 extern const Desde1<double, MAX_NUMERO> PORCENTAJES_APOSTADOS_DEFECTO;
 
+// Bets printed on one paper ticket: 6 for EURODREAMS, 8 for the other games.
+int ApuestasPorBoleto(const QString& tipoJuego);
+
 // "VELTRAMIX 11.2", followed by " - Fichero : <name>" once a Base has a name.
 QString TituloPrincipal(const Almacen& almacen);
 

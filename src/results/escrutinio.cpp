@@ -12,11 +12,6 @@ FamiliaJuego FamiliaDe(const QString& tipoJuego) {
   return FamiliaJuego::Ninguna;
 }
 
-int TamanoBoleto(const QString& tipoJuego) {
-  return FamiliaDe(tipoJuego) == FamiliaJuego::Eurodreams ? APUESTAS_BOLETO_EURODREAMS
-                                                          : APUESTAS_BOLETO_PRIMITIVA;
-}
-
 bool ComplementarioEntreGanadores(const Almacen& almacen) {
   return ContieneNumero(MascaraGanadora(almacen), almacen.complementarioGanador);
 }
@@ -41,7 +36,7 @@ ResultadoEscrutinio EscrutarApuestas(const Almacen& almacen, Plataforma& platafo
     if (conSorteado) ++r.reintegros;
   }
   r.apuestas = n;
-  const int k = TamanoBoleto(almacen.tipoJuego);
+  const int k = ApuestasPorBoleto(almacen.tipoJuego);
   r.boletos = (n + k - 1) / k;
   return r;
 }

@@ -39,8 +39,6 @@ inline bool ContieneNumero(uint64_t apuesta, uint8_t numero) {
 
 enum class FamiliaJuego { PrimitivaBonoloto, Eurodreams, Ninguna };
 FamiliaJuego FamiliaDe(const QString& tipoJuego);
-// 8 bets per ticket for PRIMITIVA and BONOLOTO, 6 for EURODREAMS.
-int TamanoBoleto(const QString& tipoJuego);
 
 // True (and the scrutiny is refused) when the complementario is not 0 and is
 // one of the winning numbers.

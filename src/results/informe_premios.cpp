@@ -6,7 +6,7 @@
 namespace vx {
 
 QByteArray TextoBoletosPremiados(const Almacen& almacen, const TablaApuestas& apuestas, int64_t n) {
-  const int k = TamanoBoleto(almacen.tipoJuego);
+  const int k = ApuestasPorBoleto(almacen.tipoJuego);
   const bool eurodreams = FamiliaDe(almacen.tipoJuego) == FamiliaJuego::Eurodreams;
   const uint64_t ganadora = MascaraGanadora(almacen);
   const uint8_t complementario = eurodreams ? 0 : almacen.complementarioGanador;

@@ -4,11 +4,6 @@
 
 namespace vx {
 
-int ApuestasPorBoleto(const QString& tipoJuego) {
-  return tipoJuego == QLatin1String("EURODREAMS") ? APUESTAS_BOLETO_EURODREAMS
-                                                   : APUESTAS_BOLETO_PRIMITIVA;
-}
-
 int64_t NumeroDeBoletos(int64_t numApuestas, int apuestasPorBoleto) {
   if (numApuestas <= 0 || apuestasPorBoleto <= 0) return 0;
   return (numApuestas + apuestasPorBoleto - 1) / apuestasPorBoleto;

@@ -8,8 +8,6 @@
 
 namespace vx {
 
-// 8 or 6 by the game's name.
-int ApuestasPorBoleto(const QString& tipoJuego);
 // The count divided by the bets of a ticket, rounded up.
 int64_t NumeroDeBoletos(int64_t numApuestas, int apuestasPorBoleto);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/almacen.h"
 #include "tools/visor_boletos.h"
 
 namespace vx {

@@ -322,7 +322,7 @@ void frmEscrutar::Form_Load() {
       QStringLiteral("QComboBox { background-color: %1; }").arg(fondoComplementario_.name()));
 
   const QString juego = almacen_.tipoJuego;
-  apuestasPorBoleto = TamanoBoleto(juego);
+  apuestasPorBoleto = ApuestasPorBoleto(juego);
   const QSignalBlocker bloqueo(cboReintegro);
   if (juego == QLatin1String("PRIMITIVA")) {
     for (int r = 0; r <= 9; ++r) cboReintegro->addItem(QString::number(r));
