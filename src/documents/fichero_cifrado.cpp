@@ -183,7 +183,7 @@ bool GuardarApuestasEncriptadas(Plataforma& plataforma, const QString& ruta,
   AnadirRegistro(bloque, cabeceraCifrada.constData(), static_cast<size_t>(cabeceraCifrada.size()));
 
   char texto[64];
-  char carga[64];
+  char carga[MAX_LARGO_CIFRADO + 1];  // room for any record the cipher accepts
   const QByteArray cuenta = QByteArray::number(static_cast<qlonglong>(numApuestas));
   AnadirRegistro(bloque, carga,
                  CifrarConClaveFichero(cuenta.constData(), static_cast<size_t>(cuenta.size()), carga));

@@ -49,7 +49,7 @@ frmAnalisis::frmAnalisis(Almacen& almacen_, Plataforma& plataforma_, QWidget* pa
 
   fraReintegros = new QGroupBox(this);
   fraReintegros->setObjectName(QStringLiteral("fraReintegros"));
-  auto* reintegros = new QGridLayout(fraReintegros);
+  new QGridLayout(fraReintegros);  // filled per game when the window is shown
   for (int k = 0; k <= 9; ++k) {
     auto* l = new QLabel(QString::number(k), fraReintegros);
     l->setObjectName(QStringLiteral("lblReintegro_%1").arg(k));

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -54,12 +55,13 @@ void PlataformaQt::mostrarMensaje(const QString& texto, Icono icono) {
 }
 
 bool PlataformaQt::preguntarSiNo(const QString& texto, Icono icono) {
-  QMessageBox caja(iconoQt(icono), TITULO_MENSAJES, texto,
-                   QMessageBox::Yes | QMessageBox::No, padre());
-  caja.setDefaultButton(QMessageBox::No);
-  caja.setButtonText(QMessageBox::Yes, QStringLiteral("Sí"));
-  caja.setButtonText(QMessageBox::No, QStringLiteral("No"));
-  return caja.exec() == QMessageBox::Yes;
+  QMessageBox caja(iconoQt(icono), TITULO_MENSAJES, texto, QMessageBox::NoButton, padre());
+  QPushButton* si = caja.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
+  QPushButton* no = caja.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+  caja.setDefaultButton(no);
+  caja.setEscapeButton(no);
+  caja.exec();
+  return caja.clickedButton() == si;
 }
 
 RespuestaDialogo PlataformaQt::dialogoAbrir(const PeticionDialogo& p) {
