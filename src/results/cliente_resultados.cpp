@@ -1,5 +1,7 @@
 #include "results/cliente_resultados.h"
 
+#include "core/dias.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <QStringList>
@@ -62,13 +64,7 @@ double Decimal(const QDomElement& e, const QString& nombre, bool blancoEsCero) {
   return *v;
 }
 
-uint8_t Dia(const QDomElement& e) {
-  static const QString kLetras = QStringLiteral("LMXJVSD");
-  const QString t = Atributo(e, QStringLiteral("dia")).toUpper();
-  if (t.size() != 1) return 0;
-  const qsizetype i = kLetras.indexOf(t.at(0));
-  return i < 0 ? 0 : static_cast<uint8_t>(i + 1);
-}
+uint8_t Dia(const QDomElement& e) { return DiaDeLetra(Atributo(e, QStringLiteral("dia"))); }
 
 void LeerFechaSorteo(const QDomElement& e, int16_t& anio, uint8_t& sorteo, uint8_t& dia) {
   anio = static_cast<int16_t>(EnteroAtributo(e, QStringLiteral("anio"),

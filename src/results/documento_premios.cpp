@@ -1,5 +1,7 @@
 #include "results/documento_premios.h"
 
+#include "core/dias.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 
@@ -65,7 +67,6 @@ QString RutaConExtensionXml(const QString& ruta) {
 LecturaPremios LeerDocumentoPremios(const QByteArray& datos, ValoresPremios& v, QString& motivo) {
   QDomDocument documento;
   if (!CargarDocumentoXML(datos, documento, &motivo)) return LecturaPremios::NoParsea;
-  static const QString kDias = QStringLiteral("LMXJVSD");
   bool falta = false;
   for (QDomNode arriba = documento.firstChild(); !arriba.isNull(); arriba = arriba.nextSibling()) {
     if (!arriba.hasChildNodes()) continue;
@@ -82,7 +83,7 @@ LecturaPremios LeerDocumentoPremios(const QByteArray& datos, ValoresPremios& v, 
           const QString dia = Atributo(s, QStringLiteral("dia"), falta, motivo);
           if (falta) return LecturaPremios::Fallo;
           // A weekday left unselected is written empty and read back so.
-          if (!dia.isEmpty() && (dia.size() != 1 || !kDias.contains(dia))) {
+          if (!dia.isEmpty() && (dia.size() != 1 || !LETRAS_DIA.contains(dia))) {
             motivo = QStringLiteral("el día '%1' no es válido").arg(dia);
             return LecturaPremios::Fallo;
           }

@@ -1,5 +1,7 @@
 #include "results/multiescrutinio_estadistico.h"
 
+#include "core/dias.h"
+
 #include <array>
 #include <cmath>
 #include <vector>
@@ -11,7 +13,6 @@ namespace vx {
 namespace {
 
 const QString kFin = QStringLiteral("\r\n");
-const QString kLetrasDia = QStringLiteral("LMXJVSD");
 
 QString FilaResumen(const QString& etiqueta, int64_t cantidad, double importe) {
   const QString c = QString::number(cantidad);
@@ -102,7 +103,7 @@ ResultadoEscrutinioHistorico EscrutarSorteosHistoricos(Plataforma& plataforma,
     QString linea = FormatoCeros(k, 6) + QStringLiteral(". ") + QString::number(comb.anio) +
                     QStringLiteral("  ") + FormatoCeros(comb.sorteo, 3) + QStringLiteral("  ");
     // A weekday the service wrote as no known letter is shown as "-".
-    linea += (comb.dia >= 1 && comb.dia <= 7 ? QString(kLetrasDia.at(comb.dia - 1)) : QStringLiteral("-")) +
+    linea += QString(LetraDeDia(comb.dia)) +
              QStringLiteral("   ");
     for (int j = 1; j <= 7; ++j) {
       if (j > 1) linea += QLatin1Char(',');

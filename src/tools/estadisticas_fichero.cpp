@@ -64,13 +64,6 @@ int Trocear(QStringView texto, QChar separador, QStringView* piezas, int maximo)
 
 }  // namespace
 
-uint8_t DiaDeLetra(const QString& letra) {
-  const QString mayusculas = letra.toUpper();
-  for (int d = 0; d < 7; ++d)
-    if (mayusculas == QLatin1Char(LETRAS_DIA[d])) return static_cast<uint8_t>(d + 1);
-  return 0;
-}
-
 void LimpiarSorteosCargados(DatosFicheroEstadisticas& datos) {
   datos.sorteos.n = 0;
   datos.temporadaDesde = datos.temporadaHasta = QStringLiteral("-");
@@ -200,7 +193,7 @@ QByteArray TextoFicheroEstadisticas(const std::vector<CombinacionSorteo>& sorteo
       texto += FormatoDosDigitos(c.numeros[k]);
     }
     // A draw without a known weekday keeps its line; "-" reads back as no day.
-    const QChar letra = c.dia >= 1 && c.dia <= 7 ? QLatin1Char(LETRAS_DIA[c.dia - 1]) : QLatin1Char('-');
+    const QChar letra = LetraDeDia(c.dia);
     texto += QStringLiteral(" %1 %2 ").arg(c.anio).arg(c.sorteo);
     texto += letra;
     texto += QLatin1Char('\n');

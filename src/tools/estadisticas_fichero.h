@@ -16,6 +16,8 @@
 #include "core/almacen.h"
 #include "results/cliente_resultados.h"
 
+#include "core/dias.h"
+
 namespace vx {
 
 class Plataforma;
@@ -47,11 +49,6 @@ struct DatosFicheroEstadisticas {
   QString datos;                // the result box
   QString sorteosConsultados;   // count of the last query, "" before any
 };
-
-// The letters of weekdays 1..7.
-inline constexpr char LETRAS_DIA[7] = {'L', 'M', 'X', 'J', 'V', 'S', 'D'};
-// 1..7 for a letter in either case, 0 for any other text.
-uint8_t DiaDeLetra(const QString& letra);
 
 // Count "0", ranges "-", result box and consulted count empty. The path and
 // the draws stay.
