@@ -28,6 +28,19 @@ QString RutaConExtensionForzada(const QString& ruta, const QString& extension) {
   return ruta + extension;
 }
 
+QString PedirRutaGuardarApuestas(Almacen& almacen, Plataforma& plataforma,
+                                 const QString& propuesto) {
+  TDialogoFichero& dialogo = almacen.dialogoFichero;
+  dialogo.filtro = FILTRO_GUARDAR_APUESTAS;
+  dialogo.indiceFiltro = 1;
+  dialogo.extensionDefecto.clear();
+  dialogo.nombreFichero = propuesto;
+  dialogo.titulo = QStringLiteral("Guardar Combinación");
+  almacen.rutaFichero = MostrarDialogoGuardar(plataforma, dialogo, almacen.resultadoDialogo);
+  if (almacen.rutaFichero.trimmed().isEmpty()) return {};
+  return RutaConExtensionForzada(almacen.rutaFichero, QStringLiteral(".VTX"));
+}
+
 QString CabeceraApuestas(const Almacen& almacen) {
   QString cabecera;
   const int maximo = std::min<int>(almacen.maxNumeroJuego, MAX_NUMERO);
@@ -62,15 +75,10 @@ void GuardarCombinacion(Almacen& almacen, Plataforma& plataforma,
   }
   const QString cabecera = CabeceraApuestas(almacen);
 
-  TDialogoFichero& dialogo = almacen.dialogoFichero;
-  dialogo.filtro = FILTRO_GUARDAR_APUESTAS;
-  dialogo.indiceFiltro = 1;
-  dialogo.titulo = QStringLiteral("Guardar Combinación");
-  dialogo.extensionDefecto.clear();
   QString propuesto = almacen.nombreBase;
   if (propuesto.contains(QLatin1Char('.'))) propuesto.truncate(propuesto.lastIndexOf(QLatin1Char('.')));
-  dialogo.nombreFichero = propuesto + QStringLiteral(".VTX");
-  almacen.rutaFichero = MostrarDialogoGuardar(plataforma, dialogo, almacen.resultadoDialogo);
+  const QString rutaApuestas =
+      PedirRutaGuardarApuestas(almacen, plataforma, propuesto + QStringLiteral(".VTX"));
 
   auto bloquear = [&](bool b) {
     almacen.enProceso = b;
@@ -80,9 +88,7 @@ void GuardarCombinacion(Almacen& almacen, Plataforma& plataforma,
     if (avisos.esperando) avisos.esperando(b);
   };
 
-  if (!almacen.rutaFichero.trimmed().isEmpty()) {
-    const QString rutaApuestas =
-        RutaConExtensionForzada(almacen.rutaFichero, QStringLiteral(".VTX"));
+  if (!rutaApuestas.isEmpty()) {
     bloquear(true);
     esperando(true);
     // A failed bet file has been reported by the writer; the Base is still saved.

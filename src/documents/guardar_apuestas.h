@@ -28,6 +28,12 @@ struct OperacionesGuardado {
 // file name) replaced by `extension`; any other name gets `extension` added.
 QString RutaConExtensionForzada(const QString& ruta, const QString& extension);
 
+// The save dialog of a bet set ("Guardar Combinación") proposing `propuesto`;
+// the chosen path with its extension forced to ".VTX", or "" when cancelled.
+// rutaFichero keeps what the dialog returned.
+QString PedirRutaGuardarApuestas(Almacen& almacen, Plataforma& plataforma,
+                                 const QString& propuesto);
+
 // The marked numbers 1..maxNumeroJuego, ascending, two digits each, run
 // together: the header of the saved bet file.
 QString CabeceraApuestas(const Almacen& almacen);

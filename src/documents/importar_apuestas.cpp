@@ -93,6 +93,17 @@ bool EsFicheroCifrado(const QString& ruta) {
   return punto >= 0 && ruta.mid(punto + 1).toUpper() == QLatin1String("VTX");
 }
 
+QString PedirFicheroApuestas(Almacen& almacen, Plataforma& plataforma) {
+  TDialogoFichero& dialogo = almacen.dialogoFichero;
+  dialogo.filtro = FILTRO_ABRIR_APUESTAS;
+  dialogo.indiceFiltro = 2;
+  dialogo.nombreFichero.clear();
+  dialogo.titulo = QStringLiteral("Abrir Fichero");
+  almacen.rutaFichero = MostrarDialogoAbrir(plataforma, dialogo, almacen.resultadoDialogo);
+  if (almacen.rutaFichero.trimmed().isEmpty()) return {};
+  return almacen.rutaFichero;
+}
+
 int32_t ImportarFicheroApuestas(const Almacen& almacen, Plataforma& plataforma,
                                 const QString& ruta, TablaApuestas& destino, bool conReintegros,
                                 const ProgresoApuestas& progreso, int64_t tope) {
@@ -105,14 +116,8 @@ int32_t ImportarFicheroApuestas(const Almacen& almacen, Plataforma& plataforma,
 
 void ImportarApuestas(Almacen& almacen, Plataforma& plataforma, bool cargarReintegros,
                       const AvisosVentana& avisos, int64_t tope) {
-  TDialogoFichero& dialogo = almacen.dialogoFichero;
-  dialogo.filtro = FILTRO_ABRIR_APUESTAS;
-  dialogo.indiceFiltro = 2;
-  dialogo.nombreFichero.clear();
-  dialogo.titulo = QStringLiteral("Abrir Fichero");
-  almacen.rutaFichero = MostrarDialogoAbrir(plataforma, dialogo, almacen.resultadoDialogo);
-  if (almacen.rutaFichero.trimmed().isEmpty()) return;
-  const QString ruta = almacen.rutaFichero;
+  const QString ruta = PedirFicheroApuestas(almacen, plataforma);
+  if (ruta.isEmpty()) return;
 
   auto bloquear = [&](bool b) {
     almacen.enProceso = b;

@@ -17,6 +17,10 @@ inline const QString FILTRO_ABRIR_APUESTAS = QStringLiteral(
     "Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros en formato VELTRAMIX (*.VTX)|*.VTX|"
     "todos los archivos (*.*)|*.*|");
 
+// The open dialog of a bet file ("Abrir Fichero", encrypted files offered
+// first); the chosen path, also left in rutaFichero, or "" when cancelled.
+QString PedirFicheroApuestas(Almacen& almacen, Plataforma& plataforma);
+
 // True when the extension (the text after the last ".") is "VTX" in any case.
 bool EsFicheroCifrado(const QString& ruta);
 

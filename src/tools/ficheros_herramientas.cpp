@@ -5,37 +5,12 @@
 #include <new>
 
 #include "core/almacen.h"
-#include "core/dialogos.h"
 #include "core/formato.h"
 #include "documents/guardar_apuestas.h"
 #include "documents/importar_apuestas.h"
 #include "platform/api/plataforma.h"
 
 namespace vx {
-
-QString PedirFicheroApuestas(Almacen& almacen, Plataforma& plataforma) {
-  TDialogoFichero& dialogo = almacen.dialogoFichero;
-  dialogo.filtro = FILTRO_ABRIR_APUESTAS;
-  dialogo.indiceFiltro = 2;
-  dialogo.nombreFichero.clear();
-  dialogo.titulo = QStringLiteral("Abrir Fichero");
-  almacen.rutaFichero = MostrarDialogoAbrir(plataforma, dialogo, almacen.resultadoDialogo);
-  if (almacen.rutaFichero.trimmed().isEmpty()) return {};
-  return almacen.rutaFichero;
-}
-
-QString PedirRutaGuardarApuestas(Almacen& almacen, Plataforma& plataforma,
-                                 const QString& propuesto) {
-  TDialogoFichero& dialogo = almacen.dialogoFichero;
-  dialogo.filtro = FILTRO_GUARDAR_APUESTAS;
-  dialogo.indiceFiltro = 1;
-  dialogo.extensionDefecto.clear();
-  dialogo.nombreFichero = propuesto;
-  dialogo.titulo = QStringLiteral("Guardar Combinación");
-  almacen.rutaFichero = MostrarDialogoGuardar(plataforma, dialogo, almacen.resultadoDialogo);
-  if (almacen.rutaFichero.trimmed().isEmpty()) return {};
-  return RutaConExtensionForzada(almacen.rutaFichero, QStringLiteral(".VTX"));
-}
 
 std::optional<int64_t> LeerNumeroApuestas(Plataforma& plataforma, const QString& texto) {
   bool ok = false;

@@ -9,6 +9,9 @@
 #include <optional>
 #include <span>
 
+#include "documents/guardar_apuestas.h"
+#include "documents/importar_apuestas.h"
+
 namespace vx {
 
 struct Almacen;
@@ -20,15 +23,9 @@ inline const QString MENSAJE_IMPORTADAS_CERO = QStringLiteral(
     "AVISO: Se han importado 0 apuestas.\r\nEl fichero ha de estar en formato: 010203040506 o "
     "01,02,03,04,05,06 o 01 02 03 04 05 06");
 
-// The open dialog of a bet file ("Abrir Fichero", encrypted files offered
-// first); the chosen path, also left in rutaFichero, or "" when cancelled.
-QString PedirFicheroApuestas(Almacen& almacen, Plataforma& plataforma);
-
-// The save dialog of a bet set ("Guardar Combinación") proposing `propuesto`;
-// the chosen path with its extension forced to ".VTX", or "" when cancelled.
-// rutaFichero keeps what the dialog returned.
-QString PedirRutaGuardarApuestas(Almacen& almacen, Plataforma& plataforma,
-                                 const QString& propuesto);
+// The open and save dialogs of bet files (PedirFicheroApuestas,
+// PedirRutaGuardarApuestas) are the documents' own, shared with the main
+// window's import and save: see the two headers included above.
 
 // The count typed in a "Nº Apuestas a Generar" box: a whole number of at
 // least 1. An empty box, 0 or anything that is not a number shows
