@@ -16,16 +16,24 @@ namespace {
 
 const QString kFin = QStringLiteral("\r\n");
 
-// Appends the decimal digits of a non-negative value; no formatting call per
-// number, since a detail report may hold millions of them.
-int Digitos(QByteArray& destino, int64_t valor) {
-  char buf[24];
+// The decimal digits of a non-negative value into `buf`, least significant
+// first; their count. No formatting call nor buffer per number, since a
+// detail report may hold millions of them.
+int DigitosInvertidos(char (&buf)[24], int64_t valor) {
   int largo = 0;
   uint64_t v = static_cast<uint64_t>(valor);
   do {
     buf[largo++] = static_cast<char>('0' + v % 10);
     v /= 10;
   } while (v != 0);
+  return largo;
+}
+
+// At least `digitos` digits, zero-padded; the count of digits of the value.
+int Ceros(QByteArray& destino, int64_t valor, int digitos) {
+  char buf[24];
+  const int largo = DigitosInvertidos(buf, valor);
+  for (int i = largo; i < digitos; ++i) destino.append('0');
   for (int i = largo - 1; i >= 0; --i) destino.append(buf[i]);
   return largo;
 }
@@ -33,16 +41,8 @@ int Digitos(QByteArray& destino, int64_t valor) {
 // Plain digits, padded on the right to `ancho`, then `blancos` blanks; a
 // number wider than the column keeps all its digits.
 void Columna(QByteArray& destino, int64_t valor, int ancho, int blancos) {
-  const int largo = Digitos(destino, valor);
+  const int largo = Ceros(destino, valor, 0);
   for (int i = std::min(largo, ancho); i < ancho + blancos; ++i) destino.append(' ');
-}
-
-// At least `digitos` digits, zero-padded.
-void Ceros(QByteArray& destino, int64_t valor, int digitos) {
-  QByteArray d;
-  const int largo = Digitos(d, valor);
-  for (int i = largo; i < digitos; ++i) destino.append('0');
-  destino.append(d);
 }
 
 // Adds the bets of masks [desde, hasta) to the counters of their hits on
