@@ -28,7 +28,7 @@ QByteArray TextoBoletosPremiados(const Almacen& almacen, const TablaApuestas& ap
       else if (h == 5 && ContieneNumero(apuesta, complementario))
         celdas += "5+C ";
       else
-        celdas += ' ' + QByteArray::number(h) + "  ";
+        celdas.append(' ').append(static_cast<char>('0' + h)).append("  ");  // h is 3..6
     }
     if (!premiado) continue;
     const int64_t boleto = (primera - 1) / k + 1;
