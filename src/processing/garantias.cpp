@@ -10,6 +10,7 @@
 #include "core/formato.h"
 #include "core/informe.h"
 #include "platform/api/plataforma.h"
+#include "processing/rango_apuestas.h"
 
 namespace vx {
 namespace {
@@ -28,11 +29,7 @@ using Tally = std::array<int64_t, 7>;
 class CuentaSubconjuntos {
  public:
   CuentaSubconjuntos(int n, int kmax) : n_(n), kmax_(kmax) {
-    for (int p = 0; p <= 64; ++p) {
-      binom_[p][0] = 1;
-      for (int t = 1; t <= 7; ++t) binom_[p][t] = p == 0 ? 0 : binom_[p - 1][t - 1] + binom_[p - 1][t];
-    }
-    for (int i = 1; i <= kmax_; ++i) cuenta_[i].assign(static_cast<size_t>(binom_[n_][i]), 0);
+    for (int i = 1; i <= kmax_; ++i) cuenta_[i].assign(static_cast<size_t>(binom(n_, i)), 0);
   }
 
   // Positions 1..n, ascending, at most six.
@@ -43,7 +40,7 @@ class CuentaSubconjuntos {
     for (unsigned mask = 1; mask < (1u << m); ++mask) {
       const int alto = 31 - std::countl_zero(mask);
       const int i = std::popcount(mask);
-      rango[mask] = rango[mask & ~(1u << alto)] + binom_[pos[alto] - 1][i];
+      rango[mask] = rango[mask & ~(1u << alto)] + binom(pos[alto] - 1, i);
       if (i <= kmax_) ++cuenta_[i][static_cast<size_t>(rango[mask])];
     }
   }
@@ -61,7 +58,7 @@ class CuentaSubconjuntos {
     for (unsigned mask = 1; mask < (1u << k); ++mask) {
       const int alto = 31 - std::countl_zero(mask);
       const int i = std::popcount(mask);
-      rangoPrefijo[mask] = rangoPrefijo[mask & ~(1u << alto)] + binom_[pos[alto] - 1][i];
+      rangoPrefijo[mask] = rangoPrefijo[mask & ~(1u << alto)] + binom(pos[alto] - 1, i);
       tamPrefijo[mask] = i;
       aPrefijo[i] += cuenta_[i][static_cast<size_t>(rangoPrefijo[mask])];
     }
@@ -73,7 +70,7 @@ class CuentaSubconjuntos {
     a = aPrefijo;
     for (int mask = 0; mask < mascaras; ++mask) {
       const int i = tamPrefijo[mask] + 1;
-      a[i] += cuenta_[i][static_cast<size_t>(rangoPrefijo[mask] + binom_[v - 1][i])];
+      a[i] += cuenta_[i][static_cast<size_t>(rangoPrefijo[mask] + binom(v - 1, i))];
     }
   }
 
@@ -81,15 +78,17 @@ class CuentaSubconjuntos {
   void tally(const Tally& a, int k, Tally& t) const {
     for (int j = 0; j <= 6; ++j) {
       int64_t s = 0;
-      for (int i = j; i <= k; ++i) s += ((i - j) % 2 ? -1 : 1) * binom_[i][j] * a[i];
+      for (int i = j; i <= k; ++i) s += ((i - j) % 2 ? -1 : 1) * binom(i, j) * a[i];
       t[j] = j <= k ? s : 0;
     }
   }
 
  private:
+  // C(n, k) for n <= 64, k <= 7: the subset ranks are the bets' own ranks.
+  static int64_t binom(int n, int k) { return rango::kBinomios.c[k][n]; }
+
   int n_, kmax_;
   int64_t apuestas_ = 0;
-  int64_t binom_[65][8]{};
   std::array<std::vector<int32_t>, 7> cuenta_;
 };
 
