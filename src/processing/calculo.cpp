@@ -12,6 +12,7 @@
 #include "core/combinatoria.h"
 #include "filters/motor_filtros.h"
 #include "platform/api/plataforma.h"
+#include "processing/reduccion.h"
 
 namespace vx {
 namespace {
@@ -22,7 +23,6 @@ const QString kEURODREAMS = QStringLiteral("EURODREAMS");
 constexpr int kReintegroDirecto = 0;
 constexpr int kReintegroSecuencial = 1;
 constexpr int kReintegroAleatorio = 2;
-constexpr int kPronosticoDesdeArchivo = 2;
 
 bool juegoConReintegro(const Almacen& a) {
   return a.tipoJuego == kPRIMITIVA || a.tipoJuego == kEURODREAMS;
@@ -175,7 +175,7 @@ int64_t TotalEliminadas(const Almacen& almacen) {
 // ---- Reintegros and sueños ----
 
 bool ValidarReintegros(const Almacen& almacen, Plataforma& plataforma) {
-  if (almacen.tipoPronostico == kPronosticoDesdeArchivo) return true;
+  if (almacen.tipoPronostico == TIPO_PRONOSTICO_DESDE_ARCHIVO) return true;
   const QString w =
       almacen.tipoJuego == kPRIMITIVA ? QStringLiteral("reintegro") : QStringLiteral("sueño");
   const int c = reintegrosMarcados(almacen).cuenta;
@@ -200,8 +200,8 @@ void AsignarReintegros(Almacen& almacen, Plataforma& plataforma) {
   // column keeps what the previous stage wrote.
   if (lista.cuenta == 0 || r <= 0) return;
 
-  const int modo =
-      almacen.tipoPronostico == kPronosticoDesdeArchivo ? kReintegroAleatorio : almacen.tipoReintegro;
+  const int modo = almacen.tipoPronostico == TIPO_PRONOSTICO_DESDE_ARCHIVO ? kReintegroAleatorio
+                                                                            : almacen.tipoReintegro;
   switch (modo) {
     case kReintegroDirecto:
       escribirColumna7(almacen, r, lista.valores[0]);
@@ -223,7 +223,7 @@ void AsignarReintegros(Almacen& almacen, Plataforma& plataforma) {
 bool EventosCalculo::reducir(Almacen& almacen, Plataforma& plataforma) {
   (void)plataforma;
   CopiarCondicionadasAFinales(almacen, almacen.contadorCondicionadas,
-                              almacen.tipoPronostico == kPronosticoDesdeArchivo);
+                              almacen.tipoPronostico == TIPO_PRONOSTICO_DESDE_ARCHIVO);
   return false;
 }
 
@@ -301,7 +301,7 @@ ResultadoCalculo CondicionarApuestas(Almacen& almacen, Plataforma& plataforma,
   almacen.enProceso = true;
   almacen.baseGuardada = false;
   almacen.contadorReducidas = 0;
-  const bool importadas = almacen.tipoPronostico == kPronosticoDesdeArchivo;
+  const bool importadas = almacen.tipoPronostico == TIPO_PRONOSTICO_DESDE_ARCHIVO;
   try {
     almacen.marcasActuales.assign(static_cast<size_t>(n) + 1, 0);
     CargarNumerosSeleccionados(almacen);

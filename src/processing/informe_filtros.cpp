@@ -13,6 +13,7 @@
 #include "filters/figuras.h"
 #include "filters/geometria.h"
 #include "processing/informe_resumen.h"
+#include "processing/reduccion.h"
 
 namespace vx {
 namespace {
@@ -20,7 +21,6 @@ namespace {
 const QString kPRIMITIVA = QStringLiteral("PRIMITIVA");
 const QString kBONOLOTO = QStringLiteral("BONOLOTO");
 const QString kEURODREAMS = QStringLiteral("EURODREAMS");
-constexpr int kPronosticoDesdeArchivo = 2;
 
 // The report, line by line; every line ends in CRLF.
 class Texto {
@@ -414,7 +414,7 @@ QString TextoInformeFiltros(const Almacen& almacen) {
   Texto t;
   cabecera(almacen, t);
   bloqueNumeros(almacen, t);
-  if (almacen.tipoPronostico == kPronosticoDesdeArchivo) {
+  if (almacen.tipoPronostico == TIPO_PRONOSTICO_DESDE_ARCHIVO) {
     t.linea(QStringLiteral("Base desde Fichero : ") + almacen.ficheroImportado);
     t.linea();
   }
