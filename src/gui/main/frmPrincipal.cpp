@@ -85,6 +85,19 @@ void ponerMarcado(QLabel* etiqueta, bool marcado) {
   etiqueta->setStyleSheet(marcado ? kEstiloMarcado : kEstiloDesmarcado);
 }
 
+// One cell of the number or reintegro grid, shown unmarked.
+EtiquetaPulsable* celdaRejilla(QWidget* padre, int numero, const QString& nombre) {
+  auto* l = new EtiquetaPulsable(QString::number(numero), padre);
+  l->setObjectName(nombre);
+  l->setAlignment(Qt::AlignCenter);
+  l->setFixedSize(38, 26);
+  QFont f = l->font();
+  f.setBold(true);
+  l->setFont(f);
+  ponerMarcado(l, false);
+  return l;
+}
+
 QLabel* etiquetaContador(QWidget* padre, const char* nombre) {
   auto* l = new QLabel(QStringLiteral("0"), padre);
   l->setObjectName(QString::fromLatin1(nombre));
@@ -318,15 +331,8 @@ QWidget* frmPrincipal::CrearCuadroNumeros() {
     imgINIFila[i] = b;
   }
   for (int i = 0; i < MAX_NUMERO; ++i) {
-    auto* l = new EtiquetaPulsable(QString::number(i + 1), picNumeros);
-    l->setObjectName(QStringLiteral("lblNumero%1").arg(i));
+    auto* l = celdaRejilla(picNumeros, i + 1, QStringLiteral("lblNumero%1").arg(i));
     l->setAccessibleName(QStringLiteral("Número %1").arg(i + 1));
-    l->setAlignment(Qt::AlignCenter);
-    l->setFixedSize(38, 26);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    ponerMarcado(l, false);
     connect(l, &EtiquetaPulsable::pulsada, this, [this, i] { lblNumero_Click(i); });
     lblNumero[i] = l;
   }
@@ -346,14 +352,7 @@ QWidget* frmPrincipal::CrearCuadroReintegros() {
   rejillaReintegros_->setSpacing(3);
   marco->addLayout(rejillaReintegros_);
   for (int i = 0; i < 10; ++i) {
-    auto* l = new EtiquetaPulsable(QString::number(i), picCuadroReintegros);
-    l->setObjectName(QStringLiteral("lblReintegro%1").arg(i));
-    l->setAlignment(Qt::AlignCenter);
-    l->setFixedSize(38, 26);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    ponerMarcado(l, false);
+    auto* l = celdaRejilla(picCuadroReintegros, i, QStringLiteral("lblReintegro%1").arg(i));
     connect(l, &EtiquetaPulsable::pulsada, this, [this, i] { lblReintegro_Click(i); });
     lblReintegro[i] = l;
   }
