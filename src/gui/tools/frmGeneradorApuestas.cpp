@@ -97,9 +97,13 @@ void frmGeneradorApuestas::cmdAlazar_Click() {
   ActualizarContadores();
 }
 
-void frmGeneradorApuestas::BloquearControles() { Habilitar({picNumeros, cmdGenerar, txtApuestas, imgVolver, picAlAzar, imgININumeros}, false); }
+void frmGeneradorApuestas::BloquearControles() { HabilitarControles(false); }
 
-void frmGeneradorApuestas::DesbloquearControles() { Habilitar({picNumeros, cmdGenerar, txtApuestas, imgVolver, picAlAzar, imgININumeros}, true); }
+void frmGeneradorApuestas::DesbloquearControles() { HabilitarControles(true); }
+
+void frmGeneradorApuestas::HabilitarControles(bool activos) {
+  Habilitar({picNumeros, cmdGenerar, txtApuestas, imgVolver, picAlAzar, imgININumeros}, activos);
+}
 
 void frmGeneradorApuestas::cmdGenerar_Click() {
   std::vector<uint8_t> marcados;

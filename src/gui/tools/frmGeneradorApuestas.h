@@ -38,6 +38,8 @@ class frmGeneradorApuestas : public VentanaHerramienta {
 
  private:
   void ActualizarContadores();
+  // One list of what a generation locks, for locking and unlocking alike.
+  void HabilitarControles(bool activos);
 };
 
 }  // namespace vx

@@ -115,9 +115,13 @@ void frmGeneradorApuestasXPorcentaje::imgININumeros_Click() {
   SumarPorcentajes();
 }
 
-void frmGeneradorApuestasXPorcentaje::BloquearControles() { Habilitar({fraPorcentajes, cmdGenerar, txtApuestas, imgVolver}, false); }
+void frmGeneradorApuestasXPorcentaje::BloquearControles() { HabilitarControles(false); }
 
-void frmGeneradorApuestasXPorcentaje::DesbloquearControles() { Habilitar({fraPorcentajes, cmdGenerar, txtApuestas, imgVolver}, true); }
+void frmGeneradorApuestasXPorcentaje::DesbloquearControles() { HabilitarControles(true); }
+
+void frmGeneradorApuestasXPorcentaje::HabilitarControles(bool activos) {
+  Habilitar({fraPorcentajes, cmdGenerar, txtApuestas, imgVolver}, activos);
+}
 
 void frmGeneradorApuestasXPorcentaje::cmdGenerar_Click() {
   SumarPorcentajes();

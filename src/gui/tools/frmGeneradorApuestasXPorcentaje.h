@@ -43,6 +43,10 @@ class frmGeneradorApuestasXPorcentaje : public VentanaHerramienta {
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  // One list of what a generation locks, for locking and unlocking alike.
+  void HabilitarControles(bool activos);
 };
 
 }  // namespace vx

@@ -304,16 +304,14 @@ bool frmSistemasPropios::chequearCOMBOS() const {
 
 // ---------------------------------------------------------------- saving
 
-void frmSistemasPropios::BloquearControles() {
-  Habilitar({fraNumerosORIGEN, fraNumerosDESTINO, txtFicheroASCII, cmdDesdeFichero, chkElegirOrden,
-            imgVolver, imgCalculoDefinitivo, lblApuCargadas},
-            false);
-}
+void frmSistemasPropios::BloquearControles() { HabilitarControles(false); }
 
-void frmSistemasPropios::DesbloquearControles() {
+void frmSistemasPropios::DesbloquearControles() { HabilitarControles(true); }
+
+void frmSistemasPropios::HabilitarControles(bool activos) {
   Habilitar({fraNumerosORIGEN, fraNumerosDESTINO, txtFicheroASCII, cmdDesdeFichero, chkElegirOrden,
             imgVolver, imgCalculoDefinitivo, lblApuCargadas},
-            true);
+            activos);
 }
 
 void frmSistemasPropios::imgCalculoDefinitivo_Click() {

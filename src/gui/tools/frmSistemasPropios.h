@@ -60,6 +60,8 @@ class frmSistemasPropios : public VentanaHerramienta {
   int32_t numApuestasOrigen() const { return numApuestas_; }
 
  private:
+  // One list of what a save locks, for locking and unlocking alike.
+  void HabilitarControles(bool activos);
   void LimpiarOrigen();
   void ReiniciarCombos();
   void ActualizarDestino();

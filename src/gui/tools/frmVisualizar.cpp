@@ -206,16 +206,14 @@ void frmVisualizar::Vaciar() {
   LimpiarBoleto();
 }
 
-void frmVisualizar::BloquearControles() {
-  Habilitar({cmdDesdeFichero, imgVolver, txtIrboleto, imgPrimero, imgRetroceder, imgAvanzar,
-            imgUltimo, txtFicheroASCII, chkReintegros},
-            false);
-}
+void frmVisualizar::BloquearControles() { HabilitarControles(false); }
 
-void frmVisualizar::DesbloquearControles() {
+void frmVisualizar::DesbloquearControles() { HabilitarControles(true); }
+
+void frmVisualizar::HabilitarControles(bool activos) {
   Habilitar({cmdDesdeFichero, imgVolver, txtIrboleto, imgPrimero, imgRetroceder, imgAvanzar,
             imgUltimo, txtFicheroASCII, chkReintegros},
-            true);
+            activos);
 }
 
 void frmVisualizar::cmdDesdeFichero_Click() {

@@ -50,6 +50,8 @@ class frmVisualizar : public VentanaHerramienta {
   int64_t boletoActual() const { return boletoActual_; }
 
  private:
+  // One list of what a load locks, for locking and unlocking alike.
+  void HabilitarControles(bool activos);
   int64_t numApuestas() const;
   int64_t totalBoletos() const;
   void ActualizarNumeroBoleto();
