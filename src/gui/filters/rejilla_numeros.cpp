@@ -16,11 +16,6 @@ const QString kDesmarcado = QStringLiteral(
 
 }  // namespace
 
-Celda CeldaNumero(int numero, bool ochoFilas) {
-  if (ochoFilas) return {(numero - 1) % 5, (numero - 1) / 5};
-  return {numero / 10, numero % 10};
-}
-
 bool EsEuroDreams(const Almacen& almacen) {
   return almacen.tipoJuego == QLatin1String("EURODREAMS");
 }

@@ -8,18 +8,19 @@
 #include <array>
 #include <cstdint>
 
+#include "filters/geometria.h"
+
 namespace vx {
 
 struct Almacen;
 class EtiquetaPulsable;
 
-// Cell (column, row) of number x: five columns by tens with the units digit as
-// the row, or for EURODREAMS (`ochoFilas`) eight rows of five.
-struct Celda {
-  int columna;
-  int fila;
-};
-Celda CeldaNumero(int numero, bool ochoFilas);
+// Cell of number x on the ticket: five columns by tens with the units digit
+// as the row, or for EURODREAMS (`ochoFilas`) eight rows of five.
+using Celda = CeldaBoleto;
+constexpr Celda CeldaNumero(int numero, bool ochoFilas) {
+  return ochoFilas ? CeldaBoletoEurodreams(numero) : CeldaBoleto49(numero);
+}
 bool EsEuroDreams(const Almacen& almacen);
 
 class RejillaNumeros : public QWidget {

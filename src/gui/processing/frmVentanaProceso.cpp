@@ -14,6 +14,7 @@
 
 #include "core/almacen.h"
 #include "core/formato.h"
+#include "filters/geometria.h"
 #include "gui/filters/imagenes_filtro.h"
 #include "gui/processing/frmGarantiasTOTAL.h"
 #include "platform/api/plataforma.h"
@@ -217,14 +218,9 @@ void frmVentanaProceso::DisponerRejilla(bool eurodreams) {
   }
   for (int i = 0; i < MAX_NUMERO; ++i) {
     const int numero = i + 1;
-    int columna = numero / 10;
-    int fila = numero % 10;
-    if (eurodreams) {
-      columna = i % 5;
-      fila = i / 5;
-    }
-    rejilla_->addWidget(lblNumero[i], fila, 2 * columna);
-    rejilla_->addWidget(lblN[i], fila, 2 * columna + 1);
+    const CeldaBoleto c = eurodreams ? CeldaBoletoEurodreams(numero) : CeldaBoleto49(numero);
+    rejilla_->addWidget(lblNumero[i], c.fila, 2 * c.columna);
+    rejilla_->addWidget(lblN[i], c.fila, 2 * c.columna + 1);
   }
 }
 
