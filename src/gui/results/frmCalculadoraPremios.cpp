@@ -45,7 +45,7 @@ QLineEdit* Caja(QWidget* padre, const QString& nombre, const QString& texto, int
 frmCalculadoraPremios::frmCalculadoraPremios(Almacen& almacen, Plataforma& plataforma,
                                              const DatosEscrutinio& escrutinio,
                                              DescargaResultados descargar, QWidget* padre)
-    : QDialog(padre),
+    : DialogoCierreConVolver(padre),
       almacen_(almacen),
       plataforma_(plataforma),
       escrutinio_(escrutinio),
@@ -316,17 +316,7 @@ void frmCalculadoraPremios::Habilitar(bool activos) {
 }
 
 void frmCalculadoraPremios::imgVolver_Click() {
-  cierrePorVolver_ = true;
-  accept();
-}
-
-// The window's close box and Esc never close it; "Cerrar" does.
-void frmCalculadoraPremios::closeEvent(QCloseEvent* evento) {
-  if (!cierrePorVolver_) evento->ignore();
-}
-
-void frmCalculadoraPremios::reject() {
-  if (cierrePorVolver_) QDialog::reject();
+  CerrarConVolver();
 }
 
 void MostrarCalculadoraPremios(Almacen& almacen, Plataforma& plataforma, QWidget* padre,

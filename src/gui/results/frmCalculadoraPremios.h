@@ -3,10 +3,10 @@
 // from the counts of its last scrutiny and the euros paid per winning bet,
 // typed or taken from a draw of the results service found by its date.
 
-#include <QDialog>
 #include <array>
 #include <vector>
 
+#include "gui/results/dialogo_cierre_volver.h"
 #include "results/calculadora_premios.h"
 #include "results/documento_premios.h"
 
@@ -23,7 +23,7 @@ struct Almacen;
 class Plataforma;
 class BordesHover;
 
-class frmCalculadoraPremios : public QDialog {
+class frmCalculadoraPremios : public DialogoCierreConVolver {
   Q_OBJECT
  public:
   frmCalculadoraPremios(Almacen& almacen, Plataforma& plataforma, const DatosEscrutinio& escrutinio,
@@ -70,10 +70,6 @@ class frmCalculadoraPremios : public QDialog {
   void GuardarPremiosXML();
   void AbrirPremiosXML();
 
- protected:
-  void closeEvent(QCloseEvent* evento) override;
-  void reject() override;
-
  private:
   void Habilitar(bool activos);
   void ConstruirControles();
@@ -89,7 +85,6 @@ class frmCalculadoraPremios : public QDialog {
   std::vector<DatosSorteo> sorteos_;
   BordesHover* bordes_ = nullptr;
   bool verde_ = false;
-  bool cierrePorVolver_ = false;
 };
 
 // Shows the calculator modally over `padre` (the scrutiny window) with what

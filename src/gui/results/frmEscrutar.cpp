@@ -74,7 +74,7 @@ QLabel* Cuenta(QWidget* padre, const QString& nombre) {
 }  // namespace
 
 frmEscrutar::frmEscrutar(Almacen& almacen, Plataforma& plataforma, QWidget* padre)
-    : QDialog(padre), almacen_(almacen), plataforma_(plataforma) {
+    : DialogoCierreConVolver(padre), almacen_(almacen), plataforma_(plataforma) {
   setObjectName(QStringLiteral("frmEscrutar"));
   setModal(true);
   ConstruirControles();
@@ -694,21 +694,7 @@ void frmEscrutar::DesbloquearControles() {
 // ------------------------------------------------------------ closing
 
 void frmEscrutar::imgVolver_Click() {
-  cierrePorVolver_ = true;
-  accept();
-}
-
-// The close box and Esc never close it; "Cerrar" does.
-void frmEscrutar::closeEvent(QCloseEvent* evento) {
-  if (!cierrePorVolver_) {
-    evento->ignore();
-    return;
-  }
-  QDialog::closeEvent(evento);
-}
-
-void frmEscrutar::reject() {
-  if (cierrePorVolver_) QDialog::reject();
+  CerrarConVolver();
 }
 
 void MostrarEscrutar(Almacen& almacen, Plataforma& plataforma, QWidget* padre,

@@ -6,12 +6,12 @@
 // (results/escrutinio.h, results/informe_premios.h).
 
 #include <QColor>
-#include <QDialog>
 #include <array>
 #include <cstdint>
 #include <functional>
 
 #include "core/tabla_apuestas.h"
+#include "gui/results/dialogo_cierre_volver.h"
 #include "results/calculadora_premios.h"
 
 class QCheckBox;
@@ -39,7 +39,7 @@ class frmEscrutar;
 // ApuestasATRATAR.
 using VentanaCalculadoraPremios = std::function<void(frmEscrutar& escrutar)>;
 
-class frmEscrutar : public QDialog {
+class frmEscrutar : public DialogoCierreConVolver {
   Q_OBJECT
  public:
   frmEscrutar(Almacen& almacen, Plataforma& plataforma, QWidget* padre = nullptr);
@@ -120,8 +120,6 @@ class frmEscrutar : public QDialog {
   void imgVolver_Click();
 
  protected:
-  void closeEvent(QCloseEvent* evento) override;
-  void reject() override;
   void showEvent(QShowEvent* evento) override;
 
  private:
@@ -148,7 +146,6 @@ class frmEscrutar : public QDialog {
   const TablaApuestas* fuente_ = nullptr;  // the final bets or the file's
   int64_t filasFuente_ = 0;                // rows of fuente_ the scrutiny may read
   bool activada_ = false;
-  bool cierrePorVolver_ = false;
 };
 
 // Shows the window modally over `padre` for `apuestasATratar` final bets.

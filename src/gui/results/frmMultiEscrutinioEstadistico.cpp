@@ -51,7 +51,7 @@ QLineEdit* Caja(QWidget* padre, const QString& nombre, const QString& texto, int
 
 frmMultiEscrutinioEstadistico::frmMultiEscrutinioEstadistico(Almacen& almacen, Plataforma& plataforma,
                                                              DescargaResultados descargar, QWidget* padre)
-    : QDialog(padre),
+    : DialogoCierreConVolver(padre),
       almacen_(almacen),
       plataforma_(plataforma),
       descargar_(descargar ? std::move(descargar) : DescargaDelServicio(plataforma)) {
@@ -316,8 +316,7 @@ void frmMultiEscrutinioEstadistico::MostrarDatos(const QString& texto) {
 }
 
 void frmMultiEscrutinioEstadistico::imgVolver_Click() {
-  cierrePorVolver_ = true;
-  accept();
+  CerrarConVolver();
 }
 
 void frmMultiEscrutinioEstadistico::BloquearControles() { Habilitar(false); }
@@ -333,14 +332,6 @@ void frmMultiEscrutinioEstadistico::Habilitar(bool activos) {
 
 void frmMultiEscrutinioEstadistico::mostrarBarra(int ancho) {
   lblProgressBar->setValue(std::clamp(ancho, 0, ANCHO_BARRA_MULTIESCRUTINIO));
-}
-
-void frmMultiEscrutinioEstadistico::closeEvent(QCloseEvent* evento) {
-  if (!cierrePorVolver_) evento->ignore();
-}
-
-void frmMultiEscrutinioEstadistico::reject() {
-  if (cierrePorVolver_) QDialog::reject();
 }
 
 void MostrarMultiEscrutinioEstadistico(Almacen& almacen, Plataforma& plataforma, QWidget* padre,

@@ -3,9 +3,9 @@
 // of a game within a range of seasons, draw numbers and a weekday, with the
 // money the bets would have won with each draw's real prizes.
 
-#include <QDialog>
 
 #include "core/tabla_apuestas.h"
+#include "gui/results/dialogo_cierre_volver.h"
 #include "results/multiescrutinio_estadistico.h"
 
 class QComboBox;
@@ -24,7 +24,7 @@ struct Almacen;
 class Plataforma;
 class BordesHover;
 
-class frmMultiEscrutinioEstadistico : public QDialog, public ControlMultiEscrutinio {
+class frmMultiEscrutinioEstadistico : public DialogoCierreConVolver, public ControlMultiEscrutinio {
   Q_OBJECT
  public:
   frmMultiEscrutinioEstadistico(Almacen& almacen, Plataforma& plataforma, DescargaResultados descargar,
@@ -79,10 +79,6 @@ class frmMultiEscrutinioEstadistico : public QDialog, public ControlMultiEscruti
 
   void mostrarBarra(int ancho) override;
 
- protected:
-  void closeEvent(QCloseEvent* evento) override;
-  void reject() override;
-
  private:
   void Habilitar(bool activos);
   void ConstruirControles();
@@ -98,7 +94,6 @@ class frmMultiEscrutinioEstadistico : public QDialog, public ControlMultiEscruti
   TablaApuestas apuestasCargadas_;
   QString mostrado_;
   BordesHover* bordes_ = nullptr;
-  bool cierrePorVolver_ = false;
 };
 
 // Shows the window modally; an empty `descargar` fetches from the service.

@@ -45,7 +45,7 @@ QString ParaCaja(QString texto) { return texto.replace(QStringLiteral("\r\n"), Q
 
 frmMultiEscrutinioMultiFichero::frmMultiEscrutinioMultiFichero(Almacen& almacen, Plataforma& plataforma,
                                                                QWidget* padre)
-    : QDialog(padre), almacen_(almacen), plataforma_(plataforma) {
+    : DialogoCierreConVolver(padre), almacen_(almacen), plataforma_(plataforma) {
   setObjectName(QStringLiteral("frmMultiEscrutinioMultiFichero"));
   setModal(true);
   ConstruirControles();
@@ -247,8 +247,7 @@ void frmMultiEscrutinioMultiFichero::imgVolver_Click() {
   if (!plataforma_.preguntarSiNo(
           QStringLiteral("Se perderán todos los cálculos, ¿ SEGURO QUE DESEAS VOLVER ? ")))
     return;
-  cierrePorVolver_ = true;
-  accept();
+  CerrarConVolver();
 }
 
 void frmMultiEscrutinioMultiFichero::BloquearControles() { Habilitar(false); }
@@ -282,14 +281,6 @@ void frmMultiEscrutinioMultiFichero::mostrarImportando(const QString& apuestas) 
 void frmMultiEscrutinioMultiFichero::mostrarInforme(const QString& texto) {
   informe_ = texto;
   txtInforme->setPlainText(ParaCaja(texto));
-}
-
-void frmMultiEscrutinioMultiFichero::closeEvent(QCloseEvent* evento) {
-  if (!cierrePorVolver_) evento->ignore();
-}
-
-void frmMultiEscrutinioMultiFichero::reject() {
-  if (cierrePorVolver_) QDialog::reject();
 }
 
 void MostrarMultiEscrutinioMultiFichero(Almacen& almacen, Plataforma& plataforma, QWidget* padre) {

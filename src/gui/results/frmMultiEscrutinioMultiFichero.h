@@ -4,9 +4,9 @@
 // keeps its own bets and draws; of the store it only uses rutaFichero and the
 // file-dialog settings.
 
-#include <QDialog>
 
 #include "core/tabla_apuestas.h"
+#include "gui/results/dialogo_cierre_volver.h"
 #include "results/multiescrutinio_fichero.h"
 
 class QCheckBox;
@@ -25,7 +25,7 @@ struct Almacen;
 class Plataforma;
 class BordesHover;
 
-class frmMultiEscrutinioMultiFichero : public QDialog, public ControlMultiEscrutinio {
+class frmMultiEscrutinioMultiFichero : public DialogoCierreConVolver, public ControlMultiEscrutinio {
   Q_OBJECT
  public:
   frmMultiEscrutinioMultiFichero(Almacen& almacen, Plataforma& plataforma, QWidget* padre = nullptr);
@@ -78,10 +78,6 @@ class frmMultiEscrutinioMultiFichero : public QDialog, public ControlMultiEscrut
   void mostrarImportando(const QString& apuestas) override;
   void mostrarInforme(const QString& texto) override;
 
- protected:
-  void closeEvent(QCloseEvent* evento) override;
-  void reject() override;
-
  private:
   void Habilitar(bool activos);
   void ConstruirControles();
@@ -91,7 +87,6 @@ class frmMultiEscrutinioMultiFichero : public QDialog, public ControlMultiEscrut
   TablaApuestas combinacionesSorteos_;
   QString informe_;
   BordesHover* bordes_ = nullptr;
-  bool cierrePorVolver_ = false;
 };
 
 void MostrarMultiEscrutinioMultiFichero(Almacen& almacen, Plataforma& plataforma, QWidget* padre);
