@@ -27,6 +27,7 @@
 #include "core/dialogos.h"
 #include "core/formato.h"
 #include "documents/importar_apuestas.h"
+#include "filters/geometria.h"
 #include "gui/filters/imagenes_filtro.h"
 #include "gui/results/frmCalculadoraPremios.h"
 #include "gui/main/etiqueta_pulsable.h"
@@ -211,12 +212,8 @@ QWidget* frmEscrutar::ConstruirRejilla() {
     l->setAutoFillBackground(true);
     lblNumero[i] = l;
     connect(l, &EtiquetaPulsable::pulsada, this, [this, i] { lblNumero_Click(i); });
-    // The ticket: PRIMITIVA and BONOLOTO in columns of tens (1..9 on the rows
-    // of their units), EURODREAMS in rows of five.
-    if (eurodreams)
-      rejilla->addWidget(l, i / 5, i % 5);
-    else
-      rejilla->addWidget(l, n % 10, n / 10);
+    const CeldaBoleto c = eurodreams ? CeldaBoletoEurodreams(n) : CeldaBoleto49(n);
+    rejilla->addWidget(l, c.fila, c.columna);
     l->setVisible(n <= almacen_.maxNumeroJuego);
     Desmarcar(i);
   }
