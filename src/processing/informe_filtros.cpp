@@ -12,6 +12,7 @@
 #include "core/texto_aciertos.h"
 #include "filters/figuras.h"
 #include "filters/geometria.h"
+#include "filters/marco_regla.h"
 #include "processing/informe_resumen.h"
 #include "processing/reduccion.h"
 
@@ -97,12 +98,6 @@ QString textoTipoReintegro(int16_t tipo) {
 // Percentages the Spanish way, shortest exact form: 12.25 -> "12,25", 11 -> "11".
 QString textoPorcentaje(double v) {
   return DecimalDocumento(v).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
-bool algunoMarcado(const uint8_t* banderas, int desde, int hasta) {
-  for (int i = desde; i <= hasta; ++i)
-    if (banderas[i] == 1) return true;
-  return false;
 }
 
 // ---- Heading and the number block ----
@@ -195,7 +190,7 @@ void seccionDISTANCIAS(const Almacen& a, Texto& t) {
 
 void seccionGRUPOS(const Almacen& a, Texto& t) {
   for (int g = 1; g <= MAX_GRUPOS; ++g) {
-    if (!algunoMarcado(a.aciertosGRUPOS[g].data(), 0, 6)) continue;
+    if (!AlgunaBandera(a.aciertosGRUPOS[g], 0, 6)) continue;
     t.linea(QStringLiteral("Grupo ") + QString::number(g));
     t.linea(QStringLiteral("Números en el grupo: ") +
             listaValores(a.numerosGRUPOS[g].data(), 1, MAX_NUMERO));
@@ -213,21 +208,21 @@ void seccionGRUPOSRELACIONADOS(const Almacen& a, Texto& t) {
     const int ultima = primera + SUBGRUPOS_POR_GRUPO - 1;
     bool enUso = false;
     for (int f = primera; f <= ultima && !enUso; ++f)
-      enUso = algunoMarcado(a.subgruposGRURELACIONADOS[f].data(), 1, MAX_NUMERO);
+      enUso = AlgunaBandera(a.subgruposGRURELACIONADOS[f], 1, MAX_NUMERO);
     if (!enUso) continue;
     alguno = true;
     t.linea(QStringLiteral("GRUPO ") + QString::number(g));
     // Every subgroup that holds numbers, by its own row: a Base written
     // elsewhere may leave an empty subgroup before a full one.
     for (int f = primera; f <= ultima; ++f) {
-      if (!algunoMarcado(a.subgruposGRURELACIONADOS[f].data(), 1, MAX_NUMERO)) continue;
+      if (!AlgunaBandera(a.subgruposGRURELACIONADOS[f], 1, MAX_NUMERO)) continue;
       QString l = QStringLiteral("Números en Subgrupo ") + QString::number(f) + QStringLiteral(": ");
       for (int x = 1; x <= MAX_NUMERO; ++x)
         if (a.subgruposGRURELACIONADOS[f][x] == 1) l += QString::number(x) + QLatin1Char(' ');
       t.linea(l);
     }
     for (int f = primera; f <= ultima; ++f)
-      if (algunoMarcado(a.condicionesGRURELACIONADOS[f].data(), 0, 6))
+      if (AlgunaBandera(a.condicionesGRURELACIONADOS[f], 0, 6))
         t.linea(QStringLiteral("Aciertos en algún Subgrupo: ") +
                 TextoAciertos(a.condicionesGRURELACIONADOS[f]));
   }
@@ -310,7 +305,7 @@ QString nombreDia(int16_t dia) {
 void seccionSORTEOSANTERIORES(const Almacen& a, Texto& t) {
   bool alguno = false;
   for (int g = 1; g <= MAX_GRUPOS_SORTEOSANTERIORES; ++g) {
-    if (!algunoMarcado(a.aciertosSORTEOSANTERIORES[g].data(), 0, 6)) continue;
+    if (!AlgunaBandera(a.aciertosSORTEOSANTERIORES[g], 0, 6)) continue;
     alguno = true;
     t.linea(QStringLiteral("GRUPO ") + QString::number(g));
     t.linea(QStringLiteral("Desde el sorteo %1 de %2 hasta el sorteo %3 de %4")
@@ -379,7 +374,7 @@ void seccionCOEFICIENTERENTABILIDAD(const Almacen& a, Texto& t) {
 
 void seccionGRUPOSENTRELIMITES(const Almacen& a, Texto& t) {
   for (int g = 1; g <= MAX_GRUPOS; ++g) {
-    if (!algunoMarcado(a.aciertosGRUPOSENTRELIMITES[g].data(), 0, 6)) continue;
+    if (!AlgunaBandera(a.aciertosGRUPOSENTRELIMITES[g], 0, 6)) continue;
     t.linea(QStringLiteral("Grupo ") + QString::number(g));
     t.linea(QStringLiteral("Números en el grupo: ") +
             listaValores(a.numerosGRUPOSENTRELIMITES[g].data(), 1, MAX_NUMERO));
