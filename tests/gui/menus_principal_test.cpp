@@ -25,6 +25,7 @@
 #include "gui/main/etiqueta_pulsable.h"
 #include "gui/main/frmPrincipal.h"
 #include "gui/processing/frmGarantiasTOTAL.h"
+#include "gui/principal_apoyo.h"
 #include "support/plataforma_falsa.h"
 
 namespace vx {
@@ -42,32 +43,16 @@ QString NoDisponible(const char* funcion) {
 }
 
 // A desktop whose browser can fail and whose event pump a test can watch.
-struct PlataformaMenus : prueba::PlataformaFalsa {
-  std::function<void()> alBombear;
+struct PlataformaMenus : prueba::PlataformaConBombeo {
   std::function<bool(const QString&)> navegador;
-  void bombearEventos() override {
-    PlataformaFalsa::bombearEventos();
-    if (alBombear) alBombear();
-  }
   bool abrirDireccion(const QString& direccion) override {
     PlataformaFalsa::abrirDireccion(direccion);
     return navegador ? navegador(direccion) : true;
   }
 };
 
-class MenusPrincipal : public ::testing::Test {
+class MenusPrincipal : public prueba::PruebaPrincipal<PlataformaMenus> {
  protected:
-  void SetUp() override {
-    auto p = std::make_unique<PlataformaMenus>();
-    plataforma = p.get();
-    app = std::make_unique<Aplicacion>(std::move(p));
-    v().show();
-  }
-
-  frmPrincipal& v() { return app->ventanaPrincipal(); }
-  Almacen& a() { return app->almacen(); }
-  void clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-
   // Marks `desde`..`hasta` and reintegro 1, and runs the test calculation.
   void calcular(int desde, int hasta) {
     for (int x = desde; x <= hasta; ++x) clic(v().lblNumero[x - 1]);
@@ -107,9 +92,6 @@ class MenusPrincipal : public ::testing::Test {
     if (!v().isVisible()) r << QStringLiteral("cerrada");
     return r.join(QLatin1Char('\n'));
   }
-
-  PlataformaMenus* plataforma = nullptr;
-  std::unique_ptr<Aplicacion> app;
 };
 
 struct CasoMenu {

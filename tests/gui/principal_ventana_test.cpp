@@ -22,35 +22,17 @@
 #include "gui/main/etiqueta_pulsable.h"
 #include "gui/main/frmPrincipal.h"
 #include "gui/main/lista_filtros.h"
+#include "gui/principal_apoyo.h"
 #include "support/plataforma_falsa.h"
 
 namespace vx {
 namespace {
 
-// Lets a test look at the window while a long loop hands control out.
-struct PlataformaObservada : prueba::PlataformaFalsa {
-  std::function<void()> alBombear;
-  void bombearEventos() override {
-    PlataformaFalsa::bombearEventos();
-    if (alBombear) alBombear();
-  }
-};
-
 const QString kPreguntaSalir = QStringLiteral(
     "NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA SALIR DE TODAS FORMAS ?");
 
-class VentanaPrincipal : public ::testing::Test {
+class VentanaPrincipal : public prueba::PruebaPrincipal<> {
  protected:
-  void SetUp() override {
-    auto p = std::make_unique<PlataformaObservada>();
-    plataforma = p.get();
-    app = std::make_unique<Aplicacion>(std::move(p));
-    v().show();
-  }
-
-  frmPrincipal& v() { return app->ventanaPrincipal(); }
-  Almacen& a() { return app->almacen(); }
-  void clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
   void marcarNumeros(int desde, int hasta) {
     for (int x = desde; x <= hasta; ++x) clic(v().lblNumero[x - 1]);
   }
@@ -96,9 +78,6 @@ class VentanaPrincipal : public ::testing::Test {
            v().lstFiltros->isEnabled() && v().cboTipoJuego->isEnabled() &&
            v().cboTipoCombinacion->isEnabled() && v().menuArchivo->menuAction()->isEnabled();
   }
-
-  PlataformaObservada* plataforma = nullptr;
-  std::unique_ptr<Aplicacion> app;
 };
 
 TEST_F(VentanaPrincipal, arrancaConPrimitivaSinMarcasYTodosLosFiltrosApagados) {

@@ -28,6 +28,7 @@
 #include "gui/processing/frmGarantiasTOTAL.h"
 #include "gui/processing/frmReduccion.h"
 #include "gui/processing/frmVentanaProceso.h"
+#include "processing/garantias_ejecucion_apoyo.h"
 #include "processing/informe_porcentajes.h"
 #include "processing/reduccion.h"
 #include "processing/reduccion_comun.h"
@@ -38,13 +39,7 @@ namespace {
 using prueba::Ajustes;
 
 // Acts on the window while a run hands control out.
-struct PlataformaObservada : prueba::PlataformaFalsa {
-  std::function<void()> alBombear;
-  void bombearEventos() override {
-    PlataformaFalsa::bombearEventos();
-    if (alBombear) alBombear();
-  }
-};
+using PlataformaObservada = prueba::PlataformaConBombeo;
 
 // The final bets and counts the engine alone gives for the same store.
 struct Esperado {
