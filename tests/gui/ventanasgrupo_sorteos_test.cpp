@@ -38,6 +38,8 @@ struct GanchoCarga {
 void Elegir(QComboBox* c, int valor) { c->setCurrentIndex(c->findText(QString::number(valor))); }
 
 TEST(VentanaSorteosAnteriores, sinDescargaUnGrupoConAciertosNoSePuedeDejar) {
+  // A test that built the application before this one left its hook behind.
+  GanchoCarga sinDescarga(nullptr);
   EntornoVentanas e;
   frmFiltroSORTEOSANTERIORES v(e.almacen, e.plataforma, nullptr, 2026);
   EXPECT_EQ(v.windowTitle(), QStringLiteral("SORTEOS ANTERIORES (Máx. 20)"));
