@@ -103,6 +103,44 @@ void BM_LeerTextoConReintegros(benchmark::State& state) {
 }
 BENCHMARK(BM_LeerTextoConReintegros)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The same bets packed, "010203040506" (the layout whose lines are cleaned
+// of separators before reading), written once when first asked for.
+const QString& RutaTextoJuntos() {
+  static const QString ruta = [] {
+    Datos& d = datos();
+    const QString r = d.dir.filePath("juntas.txt");
+    QFile f(r);
+    f.open(QIODevice::WriteOnly);
+    QByteArray bloque;
+    char linea[32];
+    for (int64_t i = 1; i <= vx::TOTAL_COMBINACIONES; ++i) {
+      const uint8_t* a = d.almacen.apuestas.fila(i);
+      std::snprintf(linea, sizeof linea, "%02d%02d%02d%02d%02d%02d\r\n", a[0], a[1], a[2], a[3],
+                    a[4], a[5]);
+      bloque.append(linea);
+      if (bloque.size() > (1 << 20)) {
+        f.write(bloque);
+        bloque.clear();
+      }
+    }
+    f.write(bloque);
+    return r;
+  }();
+  return ruta;
+}
+
+void BM_LeerTextoJuntas(benchmark::State& state) {
+  Datos& d = datos();
+  const QString& ruta = RutaTextoJuntos();
+  vx::TablaApuestas t;
+  for (auto _ : state)
+    if (vx::ImportarASCIISinReintegros(d.almacen, d.plataforma, ruta, t) !=
+        vx::TOTAL_COMBINACIONES)
+      state.SkipWithError("read failed");
+  Informar(state, ruta);
+}
+BENCHMARK(BM_LeerTextoJuntas)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 // The whole import: read, marks, and the removal of repeats by combination rank.
 void BM_ImportarApuestas(benchmark::State& state) {
   Datos& d = datos();

@@ -39,6 +39,11 @@ bool LeerNumero(std::string_view item, int& valor) {
   return true;
 }
 
+// The characters LimpiarLinea removes from a bet line.
+constexpr bool EsCaracterLimpiado(char c) {
+  return c == '*' || c == '-' || c == ',' || c == '+' || c == ' ';
+}
+
 void QuitarMarcaUTF8(std::string_view& linea) {
   if (linea.size() >= 3 && std::memcmp(linea.data(), "\xEF\xBB\xBF", 3) == 0)
     linea.remove_prefix(3);
@@ -53,13 +58,16 @@ struct Lector {
   Linea leer(std::string_view linea, int64_t numero, uint8_t* fila, Fallo& fallo) const {
     std::string_view items[7];
     int numItems = 0;
-    std::string limpia;
     if (disposicion == Disposicion::Juntos) {
-      QString q = QString::fromLatin1(linea.data(), static_cast<qsizetype>(linea.size()));
-      limpia = LimpiarLinea(q).toLatin1().toStdString();
-      if (limpia.size() < LARGO_MINIMO_APUESTA) return Linea::Saltada;
-      for (size_t k = 0; k < 7 && 2 * k < limpia.size(); ++k)
-        items[numItems++] = std::string_view(limpia).substr(2 * k, 2);
+      // The line without the characters LimpiarLinea drops, done on the bytes
+      // here since this runs once per bet; only the first seven pairs count.
+      char limpia[2 * 7];
+      size_t largo = 0;
+      for (size_t k = 0; k < linea.size() && largo < sizeof limpia; ++k)
+        if (!EsCaracterLimpiado(linea[k])) limpia[largo++] = linea[k];
+      if (largo < LARGO_MINIMO_APUESTA) return Linea::Saltada;
+      for (size_t k = 0; k < 7 && 2 * k < largo; ++k)
+        items[numItems++] = std::string_view(limpia, largo).substr(2 * k, 2);
     } else {
       if (linea.size() < LARGO_MINIMO_APUESTA) return Linea::Saltada;
       // "+" marks the seventh value; in the comma layout "-" separates as well,
