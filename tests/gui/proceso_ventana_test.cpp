@@ -28,6 +28,7 @@
 #include "gui/processing/frmGarantiasTOTAL.h"
 #include "gui/processing/frmReduccion.h"
 #include "gui/processing/frmVentanaProceso.h"
+#include "gui/principal_apoyo.h"
 #include "processing/garantias_ejecucion_apoyo.h"
 #include "processing/informe_porcentajes.h"
 #include "processing/reduccion.h"
@@ -303,16 +304,8 @@ TEST_F(VentanaProceso, eurodreamsOcultaDel41Al49YColocaCincoPorFila) {
 
 // ---------------------------------------------------------------- whole road
 
-class RutaCompleta : public ::testing::Test {
+class RutaCompleta : public prueba::PruebaPrincipal<> {
  protected:
-  void SetUp() override {
-    auto plataforma = std::make_unique<PlataformaObservada>();
-    p = plataforma.get();
-    app = std::make_unique<Aplicacion>(std::move(plataforma));
-    v().show();
-  }
-  frmPrincipal& v() { return app->ventanaPrincipal(); }
-  Almacen& a() { return app->almacen(); }
   void dobleClicEnFila(int f) {
     QListWidget* lista = v().lstFiltros;
     lista->scrollToItem(lista->item(f));
@@ -320,9 +313,6 @@ class RutaCompleta : public ::testing::Test {
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, centro);
     QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, centro);
   }
-
-  PlataformaObservada* p = nullptr;
-  std::unique_ptr<Aplicacion> app;
 };
 
 // 1..10 "al 5" at 100 % without cycles: the settings window sets it, the
@@ -382,7 +372,7 @@ TEST_F(RutaCompleta, alCincoDeDiezNumerosSinCiclosHastaGrabar) {
     EXPECT_EQ(a().apuestasFinales(b, 7), 3) << b;  // the reintegro, after the reduction
   }
   // The save button handed over to saving: its dialog was asked (and cancelled).
-  ASSERT_EQ(p->peticiones.size(), 1u);
+  ASSERT_EQ(plataforma->peticiones.size(), 1u);
   EXPECT_FALSE(a().enProceso);
 }
 
