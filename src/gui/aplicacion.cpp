@@ -1,6 +1,7 @@
 #include "gui/aplicacion.h"
 
 #include "core/almacen.h"
+#include "gui/filters/frmFiltroSORTEOSANTERIORES.h"
 #include "gui/main/frmPrincipal.h"
 #include "gui/processing/frmReduccion.h"
 #include "gui/processing/frmVentanaProceso.h"
@@ -39,6 +40,10 @@ Aplicacion::Aplicacion(std::unique_ptr<Plataforma> plataforma)
   ConectarEstadisticas(*principal, *almacen_, *plataforma_);
 }
 
-Aplicacion::~Aplicacion() = default;
+Aplicacion::~Aplicacion() {
+  // The download hook of the previous-draws window is program-wide: it leaves
+  // with the application that installed it.
+  frmFiltroSORTEOSANTERIORES::cargarHistorico() = nullptr;
+}
 
 }  // namespace vx

@@ -19,7 +19,11 @@ TEST(Aplicacion, laVentanaDeSorteosAnterioresDescargaDelServicio) {
   EXPECT_FALSE(p->http.pedidas.empty());
   EXPECT_TRUE(p->http.pedidas.front().contains(QStringLiteral("juego=PRIMITIVA")));
   EXPECT_TRUE(app.almacen().historicoSorteo.empty());
-  frmFiltroSORTEOSANTERIORES::cargarHistorico() = nullptr;
+}
+
+TEST(Aplicacion, alCerrarseRetiraLaDescargaDeSorteosAnteriores) {
+  { Aplicacion app(std::make_unique<prueba::PlataformaFalsa>()); }
+  EXPECT_FALSE(frmFiltroSORTEOSANTERIORES::cargarHistorico());
 }
 
 }  // namespace
