@@ -1,6 +1,7 @@
 #include "gui/aplicacion.h"
 
 #include "core/almacen.h"
+#include "gui/comun/escritorio.h"
 #include "gui/filters/frmFiltroSORTEOSANTERIORES.h"
 #include "gui/main/frmPrincipal.h"
 #include "gui/processing/frmReduccion.h"
@@ -16,6 +17,7 @@ namespace vx {
 
 Aplicacion::Aplicacion(std::unique_ptr<Plataforma> plataforma)
     : almacen_(std::make_unique<Almacen>()), plataforma_(std::move(plataforma)) {
+  IdentificarEnEscritorio();
   PlataformaQt* real = nullptr;
   if (!plataforma_) {
     auto qt = std::make_unique<PlataformaQt>();

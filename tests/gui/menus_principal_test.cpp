@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -148,7 +149,7 @@ const CasoMenu kCasos[] = {
      "menuGeneradorAleatoriasXPorcentaje", "Generador Apuestas Aleatorias por Porcentajes",
      "ventana:frmGeneradorApuestasXPorcentaje\n" + kUnMarcado},
     {&frmPrincipal::menuAyuda, &frmPrincipal::menuAyudaOnline, "menuAyudaOnline", "Ayuda Online",
-     "web:https://www.veltramix.example/\n" + kUnMarcado},
+     "web:" VX_DIRECCION_WEB "\n" + kUnMarcado},
     {&frmPrincipal::menuAyuda, &frmPrincipal::menuGentileza, "menuGentileza", nullptr, kUnMarcado},
     {&frmPrincipal::menuAyuda, &frmPrincipal::menuProgramacion, "menuProgramacion", nullptr,
      kUnMarcado},
@@ -401,6 +402,26 @@ TEST_F(MenusPrincipal, ayudaOnlineInformaDeCadaFallo) {
     EXPECT_EQ(plataforma->ultimoMensaje().toStdString(), c.mensaje.toStdString());
     if (!c.mensaje.isEmpty()) EXPECT_EQ(plataforma->mensajes.back().icono, Icono::Critico);
   }
+}
+
+
+// Each game's "VALIDAR ON LINE" opens that game's results page, and the
+// banner the results provider's page, as configured for this build.
+TEST_F(MenusPrincipal, validarOnLineYElBannerAbrenSuPaginaConfigurada) {
+  const char* const paginas[] = {VX_DIRECCION_VALIDAR_PRIMITIVA, VX_DIRECCION_VALIDAR_BONOLOTO,
+                                 VX_DIRECCION_VALIDAR_EURODREAMS};
+  for (int juego = 0; juego < 3; ++juego) {
+    SCOPED_TRACE(juego);
+    plataforma->direccionesAbiertas.clear();
+    v().cboTipoJuego->setCurrentIndex(juego);
+    v().cboTipoJuego_Click();
+    clic(v().lblMenu[3]);
+    EXPECT_EQ(plataforma->direccionesAbiertas, (std::vector<QString>{QString::fromUtf8(paginas[juego])}));
+  }
+  plataforma->direccionesAbiertas.clear();
+  clic(v().picBanner2);
+  EXPECT_EQ(plataforma->direccionesAbiertas,
+            (std::vector<QString>{QStringLiteral(VX_DIRECCION_BANNER)}));
 }
 
 }  // namespace

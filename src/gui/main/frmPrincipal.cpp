@@ -52,11 +52,11 @@ const QString kPreguntaSalir = QStringLiteral(
     "NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA SALIR DE TODAS FORMAS ?");
 
 // Results archive page of each game ("VALIDAR ON LINE") and the results
-// provider's page behind the banner.
-const QString kPaginaResultadosPRIMITIVA = QStringLiteral("https://resultados.veltramix.example/primitiva");
-const QString kPaginaResultadosBONOLOTO = QStringLiteral("https://resultados.veltramix.example/bonoloto");
-const QString kPaginaResultadosEURODREAMS = QStringLiteral("https://resultados.veltramix.example/eurodreams");
-const QString kPaginaBanner = QStringLiteral("https://resultados.veltramix.example/");
+// provider's page behind the banner, set when the program is configured.
+const QString kPaginaResultadosPRIMITIVA = QStringLiteral(VX_DIRECCION_VALIDAR_PRIMITIVA);
+const QString kPaginaResultadosBONOLOTO = QStringLiteral(VX_DIRECCION_VALIDAR_BONOLOTO);
+const QString kPaginaResultadosEURODREAMS = QStringLiteral(VX_DIRECCION_VALIDAR_EURODREAMS);
+const QString kPaginaBanner = QStringLiteral(VX_DIRECCION_BANNER);
 
 const QString kEstiloMarcado =
     QStringLiteral("background-color: rgb(255,0,0); color: white; border: 1px solid rgb(255,0,0);");

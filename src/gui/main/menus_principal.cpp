@@ -22,7 +22,7 @@ namespace vx {
 namespace {
 
 const QString kTituloEstadisticas = QStringLiteral("ESTADISTICAS - VELTRAMIX");
-const QString kPaginaAyuda = QStringLiteral("https://www.veltramix.example/");
+const QString kPaginaAyuda = QStringLiteral(VX_DIRECCION_WEB);  // set when configured
 const QString kPreguntaSalir =
     QStringLiteral("NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA SALIR DE TODAS FORMAS ?");
 

@@ -16,8 +16,9 @@ class Aleatorio;
 class EtiquetaPulsable;
 class Plataforma;
 
-inline const QString DIRECCION_VELTRAMIX = QStringLiteral("https://www.veltramix.example/");
-inline const QString DIRECCION_KESTOBAN = QStringLiteral("https://www.kestoban.example/");
+// Set when the program is configured (VX_DIRECCION_WEB, VX_DIRECCION_FABRICANTE).
+inline const QString DIRECCION_VELTRAMIX = QStringLiteral(VX_DIRECCION_WEB);
+inline const QString DIRECCION_KESTOBAN = QStringLiteral(VX_DIRECCION_FABRICANTE);
 inline const QString FECHA_VERSION = QStringLiteral("10/01/2024");
 
 // The stars: each moves right by a fifth of its size per pass; one that
