@@ -10,6 +10,8 @@ install(TARGETS veltramix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/data/${VX_ID_ESCRITORIO}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
+# The configured address goes into XML: a query string's "&" must be escaped.
+string(REPLACE "&" "&amp;" VX_DIRECCION_WEB_XML "${VX_DIRECCION_WEB}")
 configure_file(${PROJECT_SOURCE_DIR}/data/${VX_ID_ESCRITORIO}.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/${VX_ID_ESCRITORIO}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/${VX_ID_ESCRITORIO}.metainfo.xml

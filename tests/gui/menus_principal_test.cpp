@@ -408,20 +408,22 @@ TEST_F(MenusPrincipal, ayudaOnlineInformaDeCadaFallo) {
 // Each game's "VALIDAR ON LINE" opens that game's results page, and the
 // banner the results provider's page, as configured for this build.
 TEST_F(MenusPrincipal, validarOnLineYElBannerAbrenSuPaginaConfigurada) {
+  auto abiertas = [this] {
+    QStringList r(plataforma->direccionesAbiertas.begin(), plataforma->direccionesAbiertas.end());
+    plataforma->direccionesAbiertas.clear();
+    return r.join(QLatin1Char(' ')).toStdString();
+  };
   const char* const paginas[] = {VX_DIRECCION_VALIDAR_PRIMITIVA, VX_DIRECCION_VALIDAR_BONOLOTO,
                                  VX_DIRECCION_VALIDAR_EURODREAMS};
   for (int juego = 0; juego < 3; ++juego) {
     SCOPED_TRACE(juego);
-    plataforma->direccionesAbiertas.clear();
     v().cboTipoJuego->setCurrentIndex(juego);
     v().cboTipoJuego_Click();
     clic(v().lblMenu[3]);
-    EXPECT_EQ(plataforma->direccionesAbiertas, (std::vector<QString>{QString::fromUtf8(paginas[juego])}));
+    EXPECT_EQ(abiertas(), paginas[juego]);
   }
-  plataforma->direccionesAbiertas.clear();
   clic(v().picBanner2);
-  EXPECT_EQ(plataforma->direccionesAbiertas,
-            (std::vector<QString>{QStringLiteral(VX_DIRECCION_BANNER)}));
+  EXPECT_EQ(abiertas(), VX_DIRECCION_BANNER);
 }
 
 }  // namespace
