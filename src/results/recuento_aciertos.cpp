@@ -1,5 +1,6 @@
 #include "results/recuento_aciertos.h"
 
+#include <algorithm>
 #include <bit>
 #include <limits>
 #include <stdexcept>
@@ -35,12 +36,16 @@ struct TablaBinomial {
 };
 constexpr TablaBinomial kBinomial{};
 
-// The numbers of a mask, ascending; their count.
+// The numbers of a mask each turned into 50 - x, ascending; their count.
+// With the colex rank of the turned numbers, a set's rank grows as the set
+// falls in lexicographic order, so bets stored in that order (as the program
+// generates them) fill every table in runs of neighbouring entries.
 int Numeros(uint64_t mascara, int (&numeros)[64]) {
   int d = 0;
   while (mascara != 0) {
-    numeros[d++] = std::countr_zero(mascara);
-    mascara &= mascara - 1;
+    const int alto = 63 - std::countl_zero(mascara);
+    numeros[d++] = kMaxNumero + 1 - alto;
+    mascara &= ~(uint64_t{1} << alto);
   }
   return d;
 }
@@ -81,9 +86,9 @@ uint64_t BitNumero(int numero) { return numero > 0 && numero < 64 ? uint64_t{1} 
 
 // Per bet, per combination and fixed costs of the two ways, in nanoseconds,
 // as measured on the benchmark machine; only their ratios matter.
-constexpr double kCosteParApuestaCombinacion = 0.6;
-constexpr double kCosteApuestaEnSubconjuntos = 150.0;
-constexpr double kCosteCombinacionEnSubconjuntos = 1500.0;
+constexpr double kCosteParApuestaCombinacion = 0.7;
+constexpr double kCosteApuestaEnSubconjuntos = 250.0;
+constexpr double kCosteCombinacionEnSubconjuntos = 1700.0;
 constexpr double kCosteFijoSubconjuntos = 40e6;
 
 }  // namespace
@@ -93,22 +98,60 @@ CuentaSubconjuntos::CuentaSubconjuntos() {
     tablas_[static_cast<size_t>(k)].assign(kBinomial(kMaxNumero, k), 0);
 }
 
-bool CuentaSubconjuntos::anadir(uint64_t mascara) {
-  if ((mascara & ~kNumerosValidos) != 0 || std::popcount(mascara) != kTamanoApuesta) return false;
+bool CuentaSubconjuntos::Contable(uint64_t mascara) {
+  return (mascara & ~kNumerosValidos) == 0 && std::popcount(mascara) == kTamanoApuesta;
+}
+
+void CuentaSubconjuntos::Rangos(uint64_t mascara, uint32_t (&rango)[64]) {
   int a[64];
   Numeros(mascara, a);
   // Subset t of the six positions: its rank is that of t without its highest
   // position plus the term of that position, the subset's largest number.
-  uint32_t rango[64];
   rango[0] = 0;
   for (uint32_t t = 1; t < 64; ++t) {
     const int alta = 31 - std::countl_zero(t);
-    const int tamano = std::popcount(t);
-    rango[t] = rango[t & ~(1U << alta)] + kBinomial(a[alta] - 1, tamano);
-    ++tablas_[static_cast<size_t>(tamano)][rango[t]];
+    rango[t] = rango[t & ~(1U << alta)] + kBinomial(a[alta] - 1, std::popcount(t));
   }
+}
+
+void CuentaSubconjuntos::sumar(const uint32_t (&rango)[64]) {
+  for (uint32_t t = 1; t < 64; ++t) ++tablas_[static_cast<size_t>(std::popcount(t))][rango[t]];
   ++apuestas_;
+}
+
+bool CuentaSubconjuntos::anadir(uint64_t mascara) {
+  if (!Contable(mascara)) return false;
+  uint32_t rango[64];
+  Rangos(mascara, rango);
+  sumar(rango);
   return true;
+}
+
+void CuentaSubconjuntos::anadir(const uint64_t* mascaras, size_t n, std::vector<uint64_t>& resto) {
+  // The tables of 5 and 6 numbers outgrow the caches: in bets stored in no
+  // particular order every bet would wait for memory seven times. The ranks
+  // are worked out kAdelanto bets ahead and their entries fetched meanwhile.
+  constexpr size_t kAdelanto = 16;
+  uint32_t rangos[kAdelanto][64];
+  bool contable[kAdelanto] = {};
+  const uint32_t* t5 = tablas_[5].data();
+  const uint32_t* t6 = tablas_[6].data();
+  for (size_t i = 0; i < n + kAdelanto; ++i) {
+    const size_t hueco = i % kAdelanto;
+    if (i >= kAdelanto && contable[hueco]) sumar(rangos[hueco]);
+    if (i < n) {
+      contable[hueco] = Contable(mascaras[i]);
+      if (!contable[hueco]) {
+        resto.push_back(mascaras[i]);
+        continue;
+      }
+      Rangos(mascaras[i], rangos[hueco]);
+      __builtin_prefetch(t6 + rangos[hueco][63], 1);
+      for (uint32_t t : {31U, 47U, 55U, 59U, 61U, 62U}) __builtin_prefetch(t5 + rangos[hueco][t], 1);
+    } else {
+      contable[hueco] = false;
+    }
+  }
 }
 
 std::array<int64_t, 8> CuentaSubconjuntos::sumasPorTamano(uint64_t mascara, uint64_t obligatorio) const {
@@ -118,7 +161,7 @@ std::array<int64_t, 8> CuentaSubconjuntos::sumasPorTamano(uint64_t mascara, uint
   if (d > kTamanoApuesta + 1) throw std::invalid_argument("combinación de más de siete números");
   uint32_t exigido = 0;
   for (int i = 0; i < d; ++i)
-    if ((obligatorio >> x[i]) & 1U) exigido |= 1U << i;
+    if ((obligatorio >> (kMaxNumero + 1 - x[i])) & 1U) exigido |= 1U << i;
   uint32_t rango[128];
   rango[0] = 0;
   sumas[0] = exigido == 0 ? apuestas_ : 0;
@@ -188,13 +231,22 @@ FinRecuento RecuentoAciertos::preparar(Plataforma& plataforma, ControlMultiEscru
     return FinRecuento::Seguir;
   }
   subconjuntos_ = std::make_unique<CuentaSubconjuntos>();
-  for (int64_t b = 1; b <= n_; ++b) {
+  // Bets b = paso, 2*paso, ... are the points where the stop is looked at and
+  // the window runs; between them the bets go in blocks of masks.
+  constexpr int64_t kBloque = 4096;
+  std::vector<uint64_t> bloque;
+  bloque.reserve(kBloque);
+  int64_t b = 1;
+  while (b <= n_) {
+    const int64_t fin = std::min({n_, (b / paso_ + 1) * paso_ - 1, b + kBloque - 1});
     if (b % paso_ == 0) {
       if (control.procesoDetenido) return FinRecuento::Detenido;
       plataforma.bombearEventos();
     }
-    const uint64_t mascara = MascaraApuesta(apuestas_.fila(b));
-    if (!subconjuntos_->anadir(mascara)) mascaras_.push_back(mascara);
+    bloque.clear();
+    for (int64_t f = b; f <= fin; ++f) bloque.push_back(MascaraApuesta(apuestas_.fila(f)));
+    subconjuntos_->anadir(bloque.data(), bloque.size(), mascaras_);
+    b = fin + 1;
   }
   return FinRecuento::Seguir;
 }

@@ -31,6 +31,8 @@ class CuentaSubconjuntos {
   // False, and nothing counted, for a bet that is not six different numbers
   // of 1..49 (its caller counts such a bet on its own).
   bool anadir(uint64_t mascara);
+  // The same for masks [0, n); those that do not fit go to `resto`.
+  void anadir(const uint64_t* mascaras, size_t n, std::vector<uint64_t>& resto);
   int64_t apuestas() const { return apuestas_; }
   // The counted bets with exactly h hits on the numbers of `combinacion`
   // (a mask; numbers outside 1..49 hit no counted bet).
@@ -43,6 +45,11 @@ class CuentaSubconjuntos {
   // Sums of the counts of the subsets of the numbers of `mascara` (at most
   // seven) that hold the bits of `obligatorio`, by subset size.
   std::array<int64_t, 8> sumasPorTamano(uint64_t mascara, uint64_t obligatorio) const;
+
+  static bool Contable(uint64_t mascara);
+  // The ranks of the 63 subsets of a bet that fits, by subset of positions.
+  static void Rangos(uint64_t mascara, uint32_t (&rango)[64]);
+  void sumar(const uint32_t (&rango)[64]);
 
   std::array<std::vector<uint32_t>, 7> tablas_;  // index: subset size 1..6
   int64_t apuestas_ = 0;
