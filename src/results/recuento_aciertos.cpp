@@ -232,14 +232,17 @@ FinRecuento RecuentoAciertos::preparar(Plataforma& plataforma, ControlMultiEscru
   }
   subconjuntos_ = std::make_unique<CuentaSubconjuntos>();
   // Bets b = paso, 2*paso, ... are the points where the stop is looked at and
-  // the window runs; between them the bets go in blocks of masks.
+  // the window runs, with paso at most 65,536 here: filling takes a few
+  // tenths of a microsecond per bet, and a stop must act within a second.
+  // Between them the bets go in blocks of masks.
+  const int64_t paso = std::min<int64_t>(paso_, int64_t{1} << 16);
   constexpr int64_t kBloque = 4096;
   std::vector<uint64_t> bloque;
   bloque.reserve(kBloque);
   int64_t b = 1;
   while (b <= n_) {
-    const int64_t fin = std::min({n_, (b / paso_ + 1) * paso_ - 1, b + kBloque - 1});
-    if (b % paso_ == 0) {
+    const int64_t fin = std::min({n_, (b / paso + 1) * paso - 1, b + kBloque - 1});
+    if (b % paso == 0) {
       if (control.procesoDetenido) return FinRecuento::Detenido;
       plataforma.bombearEventos();
     }

@@ -61,8 +61,8 @@ enum class FinRecuento { Seguir, Detenido };
 
 // The counting of one run. The stop request is looked at, and the window gets
 // its turn, at the run's fixed points: every `paso` bets (n / 10, at least 1)
-// of each combination, and every `paso` bets of the pass that fills the
-// subset counts.
+// of each combination, and in the pass that fills the subset counts every
+// `paso` bets or 65,536 when fewer.
 class RecuentoAciertos {
  public:
   // Rows 1..n of `apuestas`, to be met with `combinaciones` combinations.

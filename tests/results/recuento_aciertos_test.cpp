@@ -127,7 +127,7 @@ TEST(RecuentoAciertos, ambasManerasIgualesConApuestasIrregulares) {
     ASSERT_EQ(a.preparar(pa, control), FinRecuento::Seguir);
     ASSERT_EQ(b.preparar(pb, control), FinRecuento::Seguir);
     const int64_t bombeosPreparar = pb.bombeos;
-    EXPECT_EQ(bombeosPreparar, n / PasoComprobacion(n));
+    EXPECT_EQ(bombeosPreparar, n / PasoComprobacion(n));  // the step of the run below 655,360 bets
     for (int k = 0; k < 50; ++k) {
       uint64_t comb = k % 2 ? Vecina(g, mascaras[static_cast<size_t>(k) % mascaras.size()], 49) : Aleatoria(g, 14);
       if (k == 4) comb |= uint64_t{1} << 57;
