@@ -6,9 +6,14 @@
 //
 // Arguments: bets, combinations, (multi-file) detail report, the way of
 // counting (0 as the sizes choose, which is what the program does; 1 bet by
-// bet; 2 by subset counts) and (multi-file) bets in a random order. Bet by bet on 13,983,816
-// bets x 3,000 draws takes minutes, so it is left out here; measured by hand
-// once (one core): statistical 170 s, multi-file 52 s.
+// bet; 2 by subset counts) and (multi-file) bets in a random order.
+//
+// Walking every bet for every combination, as the program did before the
+// subset counts, takes minutes on 13,983,816 bets x 3,000 draws, so those
+// cases are left out here. Measured by hand once on this machine (one core,
+// CPU time, other builds running): statistical scrutiny 206 s, multi-file
+// scrutiny 60 s; against 999,999 combinations the multi-file scrutiny would
+// take about 333 times that, some 5.5 hours.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -55,13 +55,13 @@ int Numeros(uint64_t mascara, int (&numeros)[64]) {
 // consecutive increments proceed without waiting on each other; the hardware
 // population count is used where the processor has it, chosen at load time.
 using Contadores = std::array<std::array<int64_t, 16>, 4>;
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
-__attribute__((target_clones("popcnt", "default")))
-#endif
-void ContarApuestaPorApuesta(Contadores& c, const uint64_t* m, size_t desde, size_t hasta, uint64_t comb,
-                             uint64_t extra) {
+template <bool kConExtra>
+inline void ContarBloque(Contadores& c, const uint64_t* m, size_t desde, size_t hasta, uint64_t comb,
+                         uint64_t extra) {
   auto indice = [comb, extra](uint64_t a) {
-    return static_cast<size_t>(std::popcount(a & comb)) + ((a & extra) != 0 ? 8U : 0U);
+    const auto h = static_cast<size_t>(std::popcount(a & comb));
+    if constexpr (kConExtra) return h + ((a & extra) != 0 ? 8U : 0U);
+    return h;
   };
   size_t i = desde;
   for (; i + 4 <= hasta; i += 4) {
@@ -71,6 +71,17 @@ void ContarApuestaPorApuesta(Contadores& c, const uint64_t* m, size_t desde, siz
     ++c[3][indice(m[i + 3])];
   }
   for (; i < hasta; ++i) ++c[0][indice(m[i])];
+}
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+__attribute__((target_clones("popcnt", "default")))
+#endif
+void ContarApuestaPorApuesta(Contadores& c, const uint64_t* m, size_t desde, size_t hasta, uint64_t comb,
+                             uint64_t extra) {
+  // Without a complementario the test of its bit is left out of the loop.
+  if (extra == 0)
+    ContarBloque<false>(c, m, desde, hasta, comb, 0);
+  else
+    ContarBloque<true>(c, m, desde, hasta, comb, extra);
 }
 
 // Adds what counters of ContarApuestaPorApuesta hold to the hit counts and
