@@ -50,7 +50,7 @@ ResultadoEscrutinioHistorico EscrutarSorteosHistoricos(Plataforma& plataforma,
                                                        ControlMultiEscrutinio& control,
                                                        const ResultadosDescargados& sorteos, int64_t n,
                                                        const TablaApuestas& apuestas, int64_t m,
-                                                       const ConsultaSorteos& consulta) {
+                                                       const ConsultaSorteos& consulta, MetodoRecuento metodo) {
   control.procesoDetenido = false;
   ResultadoEscrutinioHistorico r;
   QString pendiente;
@@ -58,18 +58,30 @@ ResultadoEscrutinioHistorico EscrutarSorteosHistoricos(Plataforma& plataforma,
   int64_t C = 0, k = 0;
   std::array<double, 5> A{};  // 6, 5+C, 5, 4, 3
   double T = 0;
-  const int64_t paso = PasoComprobacion(m);
-  const std::vector<uint64_t> mascaras = MascarasApuestas(apuestas, m);
   static const CombinacionSorteo kSinCombinacion{};
   static const DatosSorteo kSinPremios{};
+  auto combinacion = [&sorteos](int64_t d) -> const CombinacionSorteo& {
+    const size_t i = static_cast<size_t>(d - 1);
+    return i < sorteos.combinaciones.size() ? sorteos.combinaciones[i] : kSinCombinacion;
+  };
+  auto tomado = [&consulta](const CombinacionSorteo& comb) {
+    return comb.anio >= consulta.desdeAnio && comb.anio <= consulta.hastaAnio &&
+           comb.sorteo >= consulta.desdeSorteo && comb.sorteo <= consulta.hastaSorteo &&
+           (consulta.dia == 0 || consulta.dia == comb.dia);
+  };
+  int64_t tomados = 0;
+  for (int64_t d = 1; d <= n; ++d) tomados += tomado(combinacion(d)) ? 1 : 0;
+  RecuentoAciertos recuento(apuestas, m, tomados, metodo);
+  if (recuento.preparar(plataforma, control) == FinRecuento::Detenido) {
+    r.detenido = true;
+    return r;
+  }
 
   for (int64_t d = 1; d <= n; ++d) {
     const size_t i = static_cast<size_t>(d - 1);
-    const CombinacionSorteo& comb = i < sorteos.combinaciones.size() ? sorteos.combinaciones[i] : kSinCombinacion;
+    const CombinacionSorteo& comb = combinacion(d);
     const DatosSorteo& premios = i < sorteos.sorteos.size() ? sorteos.sorteos[i] : kSinPremios;
-    if (comb.anio < consulta.desdeAnio || comb.anio > consulta.hastaAnio) continue;
-    if (comb.sorteo < consulta.desdeSorteo || comb.sorteo > consulta.hastaSorteo) continue;
-    if (consulta.dia != 0 && consulta.dia != comb.dia) continue;
+    if (!tomado(comb)) continue;
 
     std::array<int64_t, 7> h{};
     int64_t c = 0;
@@ -78,20 +90,10 @@ ResultadoEscrutinioHistorico EscrutarSorteosHistoricos(Plataforma& plataforma,
                                           ANCHO_BARRA_MULTIESCRUTINIO));
     plataforma.bombearEventos();
     const uint64_t numeros = MascaraNumeros(&comb.numeros[1], 6);
-    const uint8_t complementario = comb.numeros[7];
-    for (int64_t b = 1; b <= m; ++b) {
-      if (b % paso == 0) {
-        if (control.procesoDetenido) {
-          r.texto += pendiente;
-          r.detenido = true;
-          return r;
-        }
-        plataforma.bombearEventos();
-      }
-      const uint64_t apuesta = mascaras[static_cast<size_t>(b - 1)];
-      const int aciertos = AciertosApuesta(apuesta, numeros);
-      if (aciertos == 5 && ContieneNumero(apuesta, complementario)) ++c;
-      ++h[static_cast<size_t>(aciertos)];
+    if (recuento.contar(plataforma, control, numeros, comb.numeros[7], h, c) == FinRecuento::Detenido) {
+      r.texto += pendiente;
+      r.detenido = true;
+      return r;
     }
     auto p = [&premios](int cat) { return premios.categorias[static_cast<size_t>(cat)].premio; };
     const std::array<double, 5> importes = {

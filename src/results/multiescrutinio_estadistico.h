@@ -8,6 +8,7 @@
 
 #include "core/tabla_apuestas.h"
 #include "results/multiescrutinio_comun.h"
+#include "results/recuento_aciertos.h"
 
 namespace vx {
 
@@ -32,11 +33,13 @@ struct ResultadoEscrutinioHistorico {
 
 // Draw d (1..n) is combinaciones[d-1] with the prizes of sorteos[d-1]; a
 // draw missing from one list counts with zeros there. Rows 1..m of `apuestas`.
+// Both ways of counting give the same text; by default the sizes choose.
 ResultadoEscrutinioHistorico EscrutarSorteosHistoricos(Plataforma& plataforma,
                                                        ControlMultiEscrutinio& control,
                                                        const ResultadosDescargados& sorteos, int64_t n,
                                                        const TablaApuestas& apuestas, int64_t m,
-                                                       const ConsultaSorteos& consulta);
+                                                       const ConsultaSorteos& consulta,
+                                                       MetodoRecuento metodo = MetodoRecuento::Automatico);
 
 // The most the result box shows, and the note that replaces the rest.
 inline constexpr qsizetype MAX_TEXTO_ESCRUTINIO = 65118;

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
-#include <bit>
 
 #include "core/almacen.h"
 #include "core/formato.h"
@@ -45,37 +44,6 @@ void Columna(QByteArray& destino, int64_t valor, int ancho, int blancos) {
   for (int i = std::min(largo, ancho); i < ancho + blancos; ++i) destino.append(' ');
 }
 
-// Adds the bets of masks [desde, hasta) to the counters of their hits on
-// `comb`. Four sets of counters let consecutive increments proceed without
-// waiting on each other; the hardware population count is used where the
-// processor has it, chosen once at load time.
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
-__attribute__((target_clones("popcnt", "default")))
-#endif
-void ContarAciertos(std::array<std::array<int64_t, 8>, 4>& c, const uint64_t* m, size_t desde,
-                    size_t hasta, uint64_t comb) {
-  size_t i = desde;
-  for (; i + 4 <= hasta; i += 4) {
-    ++c[0][static_cast<size_t>(std::popcount(m[i] & comb))];
-    ++c[1][static_cast<size_t>(std::popcount(m[i + 1] & comb))];
-    ++c[2][static_cast<size_t>(std::popcount(m[i + 2] & comb))];
-    ++c[3][static_cast<size_t>(std::popcount(m[i + 3] & comb))];
-  }
-  for (; i < hasta; ++i) ++c[0][static_cast<size_t>(std::popcount(m[i] & comb))];
-}
-
-struct Contador {
-  std::array<std::array<int64_t, 8>, 4> c{};
-  void contar(const uint64_t* m, size_t desde, size_t hasta, uint64_t comb) {
-    ContarAciertos(c, m, desde, hasta, comb);
-  }
-  TotalesAciertos sumar() const {
-    TotalesAciertos t{};
-    for (size_t h = 0; h <= 6; ++h) t[h] = c[0][h] + c[1][h] + c[2][h] + c[3][h];
-    return t;
-  }
-};
-
 }  // namespace
 
 QString InicioFilaResumen(const QString& ruta, int64_t apuestas) {
@@ -105,32 +73,21 @@ void LineaDetalle(QByteArray& destino, int64_t ordinal, const uint8_t* numeros,
 FinEscrutinio EscrutarFicheroContraSorteos(Plataforma& plataforma, ControlMultiEscrutinio& control,
                                            const TablaApuestas& apuestas, int64_t n,
                                            const TablaApuestas& combinaciones, int64_t c,
-                                           TotalesAciertos& totales, QByteArray* detalle) {
+                                           TotalesAciertos& totales, QByteArray* detalle,
+                                           MetodoRecuento metodo) {
   totales = {};
   if (detalle) detalle->clear();
-  const std::vector<uint64_t> mascaras = MascarasApuestas(apuestas, n);
-  const uint64_t* m = mascaras.data();
-  const int64_t paso = PasoComprobacion(n);
+  RecuentoAciertos recuento(apuestas, n, c, metodo);
+  if (recuento.preparar(plataforma, control) == FinRecuento::Detenido) return FinEscrutinio::Detenido;
   for (int64_t k = 1; k <= c; ++k) {
     control.mostrarBarra(static_cast<int>(static_cast<double>(k) / static_cast<double>(c) *
                                           ANCHO_BARRA_MULTIESCRUTINIO));
     plataforma.bombearEventos();
-    const uint64_t comb = MascaraApuesta(combinaciones.fila(k));
-    Contador contador;
-    // Bets b = paso, 2*paso, ... are the points where the stop is looked at
-    // and the window runs, before that bet is counted.
-    int64_t b = 1;
-    while (b <= n) {
-      const int64_t siguiente = (b / paso + 1) * paso;  // next multiple of paso above b
-      const int64_t fin = std::min(n, siguiente - 1);
-      if (b % paso == 0) {
-        if (control.procesoDetenido) return FinEscrutinio::Detenido;
-        plataforma.bombearEventos();
-      }
-      contador.contar(m, static_cast<size_t>(b - 1), static_cast<size_t>(fin), comb);
-      b = fin + 1;
-    }
-    const TotalesAciertos cuentas = contador.sumar();
+    TotalesAciertos cuentas{};
+    int64_t sinNumero = 0;
+    if (recuento.contar(plataforma, control, MascaraApuesta(combinaciones.fila(k)), 0, cuentas, sinNumero) ==
+        FinRecuento::Detenido)
+      return FinEscrutinio::Detenido;
     if (detalle) LineaDetalle(*detalle, k, combinaciones.fila(k), cuentas);
     for (size_t h = 0; h <= 6; ++h) totales[h] += cuentas[h];
   }

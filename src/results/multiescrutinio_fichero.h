@@ -12,6 +12,7 @@
 
 #include "core/tabla_apuestas.h"
 #include "results/multiescrutinio_comun.h"
+#include "results/recuento_aciertos.h"
 
 namespace vx {
 
@@ -22,7 +23,7 @@ inline constexpr int64_t MAX_COMBINACIONES_MULTIESCRUTINIO = 999999;
 inline constexpr int MAX_FICHEROS_POR_SELECCION = 1000;
 
 // Bets with 6, 5, ..., 0 hits: index h holds the bets with h hits.
-using TotalesAciertos = std::array<int64_t, 7>;
+using TotalesAciertos = CuentasAciertos;
 
 inline const QString CABECERA_RESUMEN_PREMIOS = QStringLiteral(
     "FICHERO                    APUESTAS   DE6       DE5       DE4       DE3       DE2       DE1       DE0");
@@ -44,11 +45,13 @@ enum class FinEscrutinio { Completo, Detenido };
 // Scrutinizes rows 1..n of `apuestas` against rows 1..c of `combinaciones`.
 // The event pump runs once per combination and every n/10 bets, where the
 // stop request is looked at first. Completo leaves the sums in `totales`
-// and, when `detalle` is given, the detail lines in it.
+// and, when `detalle` is given, the detail lines in it. Both ways of counting
+// give the same sums and lines; by default the sizes choose.
 FinEscrutinio EscrutarFicheroContraSorteos(Plataforma& plataforma, ControlMultiEscrutinio& control,
                                            const TablaApuestas& apuestas, int64_t n,
                                            const TablaApuestas& combinaciones, int64_t c,
-                                           TotalesAciertos& totales, QByteArray* detalle);
+                                           TotalesAciertos& totales, QByteArray* detalle,
+                                           MetodoRecuento metodo = MetodoRecuento::Automatico);
 
 // The checks before a run, with their messages; false when the run is refused.
 bool ComprobarMultiEscrutinio(Plataforma& plataforma, int64_t combinaciones, size_t ficheros);

@@ -20,3 +20,35 @@ inline TablaApuestas Tabla(const std::vector<Apuesta>& filas) {
 }
 
 }  // namespace vx::prueba_multi
+
+#include <algorithm>
+#include <random>
+
+namespace vx::prueba_multi {
+
+// Random bets of a game: six numbers of 1..maximo and, in column 7, a value
+// of 0..septimoMaximo (a reintegro or sueño; 0 for BONOLOTO). A share of them
+// comes from a small pool of numbers, so that 4, 5 and 6 hits are common, and
+// a few rows repeat earlier ones.
+inline TablaApuestas ApuestasDeJuego(std::mt19937& g, int64_t n, int maximo, int septimoMaximo) {
+  TablaApuestas t;
+  t.redimensionar(n);
+  std::vector<uint8_t> todos(static_cast<size_t>(maximo));
+  for (int i = 0; i < maximo; ++i) todos[static_cast<size_t>(i)] = static_cast<uint8_t>(i + 1);
+  std::uniform_int_distribution<int> septimo(0, septimoMaximo);
+  for (int64_t b = 1; b <= n; ++b) {
+    if (b > 3 && b % 17 == 0) {
+      std::copy_n(t.fila(b / 3), COLUMNAS_APUESTA, t.fila(b));
+      continue;
+    }
+    const auto pool = static_cast<std::ptrdiff_t>(b % 2 ? 10 : maximo);
+    std::shuffle(todos.begin(), todos.begin() + pool, g);
+    std::sort(todos.begin(), todos.begin() + 6);
+    for (int c = 0; c < 6; ++c) t(b, c + 1) = todos[static_cast<size_t>(c)];
+    t(b, 7) = static_cast<uint8_t>(septimo(g));
+    std::sort(todos.begin(), todos.end());
+  }
+  return t;
+}
+
+}  // namespace vx::prueba_multi

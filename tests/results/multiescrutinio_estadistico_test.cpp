@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "results/multiescrutinio_estadistico.h"
 #include "results/multiescrutinio_apoyo.h"
 #include "support/plataforma_falsa.h"
@@ -104,6 +106,111 @@ TEST(MultiEscrutinioEstadistico, estimacionDeReintegrosYParada) {
   EXPECT_TRUE(detenido.detenido);
   EXPECT_EQ(Lineas(detenido.texto).size(), 2);  // the first draw's line and the empty tail
   EXPECT_FALSE(detenido.texto.contains(QStringLiteral("TOTALES")));
+}
+
+// Random draws of a game: numbers often from the bets' small pool, a
+// complementario in some draws only (never in EURODREAMS), the reintegro or
+// sueño in position 8, prizes with cents.
+ResultadosDescargados SorteosDeJuego(std::mt19937& g, int n, int maximo, bool conComplementario,
+                                     int octavoMaximo) {
+  ResultadosDescargados r;
+  std::vector<uint8_t> todos(static_cast<size_t>(maximo));
+  for (int i = 0; i < maximo; ++i) todos[static_cast<size_t>(i)] = static_cast<uint8_t>(i + 1);
+  std::uniform_int_distribution<int> premio(0, 5000000), dia(0, 7), octavo(0, octavoMaximo);
+  for (int d = 1; d <= n; ++d) {
+    const auto pool = static_cast<std::ptrdiff_t>(d % 3 ? 11 : maximo);
+    std::shuffle(todos.begin(), todos.begin() + pool, g);
+    std::sort(todos.begin(), todos.begin() + 6);
+    CombinacionSorteo c;
+    for (size_t k = 0; k < 6; ++k) c.numeros[k + 1] = todos[k];
+    if (conComplementario && d % 4 != 0) c.numeros[7] = todos[6];
+    c.numeros[8] = static_cast<decltype(c.numeros)::value_type>(octavo(g));
+    c.anio = static_cast<decltype(c.anio)>(2000 + d % 7);
+    c.sorteo = static_cast<decltype(c.sorteo)>(1 + d % 104);
+    c.dia = static_cast<decltype(c.dia)>(dia(g));
+    r.combinaciones.push_back(c);
+    DatosSorteo s;
+    for (auto& cat : s.categorias) cat.premio = premio(g) / 100.0;
+    r.sorteos.push_back(s);
+    std::sort(todos.begin(), todos.end());
+  }
+  return r;
+}
+
+// Counting by subsets gives the text of counting bet by bet, byte for byte,
+// with the window's turns at the same points, for every game and query.
+TEST(MultiEscrutinioEstadistico, lasDosManerasDanElMismoTexto) {
+  struct Juego {
+    const char* nombre;
+    int maximo, septimoMaximo;
+    bool complementario;
+  };
+  const Juego juegos[] = {{"PRIMITIVA", 49, 9, true}, {"BONOLOTO", 49, 0, true}, {"EURODREAMS", 40, 5, false}};
+  const ConsultaSorteos consultas[] = {Todo(), {2002, 2005, 10, 60, 0}, {2000, 2006, 1, 999, 4}};
+  std::mt19937 g(515);
+  for (const Juego& j : juegos)
+    for (int64_t m : {7, 2500}) {
+      const TablaApuestas apuestas = prueba_multi::ApuestasDeJuego(g, m, j.maximo, j.septimoMaximo);
+      const ResultadosDescargados r = SorteosDeJuego(g, 120, j.maximo, j.complementario, j.septimoMaximo);
+      for (const ConsultaSorteos& q : consultas) {
+        prueba::PlataformaFalsa pa, pb;
+        ControlMultiEscrutinio control;
+        const auto a = EscrutarSorteosHistoricos(pa, control, r, 120, apuestas, m, q,
+                                                 MetodoRecuento::ApuestaPorApuesta);
+        const auto b = EscrutarSorteosHistoricos(pb, control, r, 120, apuestas, m, q,
+                                                 MetodoRecuento::PorSubconjuntos);
+        ASSERT_FALSE(a.detenido);
+        ASSERT_FALSE(b.detenido);
+        ASSERT_EQ(a.texto.toStdString(), b.texto.toStdString()) << j.nombre << " " << m;
+        // Filling the counts adds its own turns, at the same step of bets.
+        EXPECT_EQ(pb.bombeos - pa.bombeos, m / (m / 10 > 0 ? m / 10 : 1));
+      }
+      // Both counted every hit class somewhere in these draws.
+      if (m == 2500) {
+        prueba::PlataformaFalsa p;
+        ControlMultiEscrutinio c;
+        const auto todo = EscrutarSorteosHistoricos(p, c, r, 120, apuestas, m, Todo(), MetodoRecuento::PorSubconjuntos);
+        EXPECT_FALSE(todo.texto.contains(QStringLiteral("\r\n6          0 ")));
+        if (j.complementario) EXPECT_FALSE(todo.texto.contains(QStringLiteral("\r\n5+C        0 ")));
+      }
+    }
+}
+
+TEST(MultiEscrutinioEstadistico, paradaIgualEnLasDosManeras) {
+  std::mt19937 g(8);
+  const TablaApuestas apuestas = prueba_multi::ApuestasDeJuego(g, 400, 49, 9);
+  const ResultadosDescargados r = SorteosDeJuego(g, 40, 49, true, 9);
+  // Stop pressed while the 10th draw is being counted.
+  class Parar : public ControlMultiEscrutinio {
+    int dibujos = 0;
+    void mostrarBarra(int) override {
+      if (++dibujos == 10) procesoDetenido = true;
+    }
+  };
+  std::vector<QString> textos;
+  for (MetodoRecuento metodo : {MetodoRecuento::ApuestaPorApuesta, MetodoRecuento::PorSubconjuntos}) {
+    prueba::PlataformaFalsa plataforma;
+    Parar parar;
+    const auto res = EscrutarSorteosHistoricos(plataforma, parar, r, 40, apuestas, 400, Todo(), metodo);
+    EXPECT_TRUE(res.detenido);
+    EXPECT_FALSE(res.texto.contains(QStringLiteral("TOTALES")));
+    textos.push_back(res.texto);
+  }
+  EXPECT_EQ(textos[0], textos[1]);
+  EXPECT_TRUE(textos[0].startsWith(QStringLiteral("000001. ")));
+
+  // A stop met while the counts are filled: nothing at all.
+  class PararAlPrimerTurno : public prueba::PlataformaFalsa {
+   public:
+    ControlMultiEscrutinio* control = nullptr;
+    void bombearEventos() override { control->procesoDetenido = true; }
+  } plataforma;
+  ControlMultiEscrutinio control;
+  plataforma.control = &control;
+  const auto res = EscrutarSorteosHistoricos(plataforma, control, r, 40, apuestas, 400, Todo(),
+                                             MetodoRecuento::PorSubconjuntos);
+  EXPECT_TRUE(res.detenido);
+  EXPECT_TRUE(res.texto.isEmpty());
 }
 
 TEST(MultiEscrutinioEstadistico, comprobacionesEnSuOrden) {

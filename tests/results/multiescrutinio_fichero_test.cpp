@@ -86,6 +86,38 @@ TEST(MultiEscrutinioFichero, cuentasIgualesAlRecuentoDirecto) {
   EXPECT_EQ(detalle.count("\r\n"), c);
 }
 
+// Counting by subsets gives the totals and the detail report of counting bet
+// by bet, byte for byte, for the bets of every game (the seventh value never
+// counts) and draws files with repeated lines.
+TEST(MultiEscrutinioFichero, lasDosManerasDanLoMismo) {
+  struct Juego {
+    int maximo, septimoMaximo;
+  };
+  std::mt19937 g(31);
+  for (const Juego j : {Juego{49, 9}, Juego{49, 0}, Juego{40, 5}})
+    for (int64_t n : {3, 1800}) {
+      const TablaApuestas apuestas = prueba_multi::ApuestasDeJuego(g, n, j.maximo, j.septimoMaximo);
+      const TablaApuestas combinaciones = prueba_multi::ApuestasDeJuego(g, 150, j.maximo, 0);
+      std::array<TotalesAciertos, 2> totales{};
+      std::array<QByteArray, 2> detalle;
+      std::array<int64_t, 2> bombeos{};
+      for (size_t i = 0; i < 2; ++i) {
+        prueba::PlataformaFalsa plataforma;
+        ControlMultiEscrutinio control;
+        ASSERT_EQ(EscrutarFicheroContraSorteos(plataforma, control, apuestas, n, combinaciones, 150, totales[i],
+                                               &detalle[i],
+                                               i == 0 ? MetodoRecuento::ApuestaPorApuesta
+                                                      : MetodoRecuento::PorSubconjuntos),
+                  FinEscrutinio::Completo);
+        bombeos[i] = plataforma.bombeos;
+      }
+      EXPECT_EQ(totales[0], totales[1]);
+      EXPECT_EQ(detalle[0].toStdString(), detalle[1].toStdString());
+      EXPECT_EQ(bombeos[1] - bombeos[0], n / PasoComprobacion(n));
+      if (n > 1000) EXPECT_GT(totales[0][6], 0);
+    }
+}
+
 TEST(MultiEscrutinioFichero, formatoDeLineasYFilas) {
   QByteArray linea;
   const uint8_t comb[6] = {3, 11, 19, 27, 35, 42};
