@@ -194,13 +194,34 @@ TEST_F(VentanaPrincipal, calculoDePruebaSinFiltros) {
   EXPECT_FALSE(a().enProceso);
 }
 
-TEST_F(VentanaPrincipal, laFilaDeUnFiltroMuestraLoQueElimino) {
-  // The right button switches the selected row, not the one under the pointer.
-  v().lstFiltros->setCurrentRow(FILA_PARESIMPARES);
-  clicDerechoEnFila(FILA_ALTOSBAJOS);
+TEST_F(VentanaPrincipal, elBotonDerechoCambiaLaFilaBajoElPuntero) {
+  v().resize(v().width(), 1400);  // room below the last row
+  QCoreApplication::processEvents();
+  v().lstFiltros->setCurrentRow(FILA_ALTOSBAJOS);
+  clicDerechoEnFila(FILA_PARESIMPARES);
   EXPECT_TRUE(a().filtroActivo[FILA_PARESIMPARES]);
   EXPECT_FALSE(a().filtroActivo[FILA_ALTOSBAJOS]);
   EXPECT_EQ(v().lstFiltros->currentRow(), FILA_PARESIMPARES);
+  EXPECT_FALSE(a().baseGuardada);
+
+  // Below every row nothing changes, not even the selection.
+  a().baseGuardada = true;
+  const QRect ultima = rectFila(NUM_FILAS_LISTA - 1);
+  const QPoint fuera(ultima.center().x(), ultima.bottom() + 10);
+  ASSERT_TRUE(v().lstFiltros->viewport()->rect().contains(fuera));
+  ASSERT_FALSE(v().lstFiltros->indexAt(fuera).isValid());
+  QTest::mouseClick(v().lstFiltros->viewport(), Qt::RightButton, {}, fuera);
+  EXPECT_EQ(v().lstFiltros->currentRow(), FILA_PARESIMPARES);
+  for (int f = 0; f < NUM_FILAS_LISTA; ++f) EXPECT_EQ(a().filtroActivo[f], f == FILA_PARESIMPARES) << f;
+  EXPECT_TRUE(a().baseGuardada);
+
+  clicDerechoEnFila(FILA_PARESIMPARES);
+  EXPECT_FALSE(a().filtroActivo[FILA_PARESIMPARES]);
+}
+
+TEST_F(VentanaPrincipal, laFilaDeUnFiltroMuestraLoQueElimino) {
+  clicDerechoEnFila(FILA_PARESIMPARES);
+  EXPECT_TRUE(a().filtroActivo[FILA_PARESIMPARES]);
   EXPECT_EQ(fila(FILA_PARESIMPARES), QStringLiteral("Sí   Pares e Impares       -                  -"));
 
   a().paresActivos[3] = 1;  // exactly three even numbers
@@ -213,7 +234,7 @@ TEST_F(VentanaPrincipal, laFilaDeUnFiltroMuestraLoQueElimino) {
   EXPECT_EQ(fila(FILA_ALTOSBAJOS), QStringLiteral("No   Bajos y Altos         -                  -"));
   for (int f = 0; f < NUM_FILAS_LISTA; ++f) EXPECT_EQ(fila(f).size(), LONGITUD_FILA_FILTROS) << f;
 
-  clicDerechoEnFila(FILA_ALTOSBAJOS);
+  clicDerechoEnFila(FILA_PARESIMPARES);
   EXPECT_FALSE(a().filtroActivo[FILA_PARESIMPARES]);
   EXPECT_TRUE(fila(FILA_PARESIMPARES).endsWith(QStringLiteral("  -")));
 }
@@ -230,6 +251,51 @@ TEST_F(VentanaPrincipal, unFalloDejaLosContadoresACeroYLaVentanaLibre) {
   EXPECT_EQ(v().lblApuestasReducidas->text(), QStringLiteral("0"));
   EXPECT_TRUE(controlesLibres());
   EXPECT_FALSE(a().enProceso);
+}
+
+// The reduction and the save run after the filters have finished; the window
+// stays locked through them, and is free again however the calculation ends.
+TEST_F(VentanaPrincipal, sigueBloqueadaDuranteLaReduccionYSeLiberaAlAcabar) {
+  auto algunoLibre = [this] {
+    bool libre = v().picNumeros->isEnabled() || v().picCuadroReintegros->isEnabled() ||
+                 v().lstFiltros->isEnabled() || v().cboTipoJuego->isEnabled() ||
+                 v().cboTipoCombinacion->isEnabled() || v().cboTipoReintegro->isEnabled() ||
+                 v().menuArchivo->menuAction()->isEnabled();
+    for (QToolButton* b : v().lblMenu) libre = libre || b->isEnabled();
+    return libre;
+  };
+  a().filtroActivo[FILA_REDUCCION] = true;
+  a().tipoReduccion = 2;
+  marcarNumeros(1, 8);
+  clic(v().lblReintegro[0]);
+
+  struct Final {
+    const char* nombre;
+    std::function<bool()> reducir;
+  };
+  const Final finales[] = {
+      {"completo", [] { return false; }},
+      {"detenido", [this] {
+         a().contadorReducidas = 0;
+         return false;
+       }},
+      {"con error", []() -> bool { throw std::runtime_error("Desbordamiento"); }},
+  };
+  for (const Final& f : finales) {
+    bool libreDurante = false;
+    int llamadas = 0;
+    v().servicios.ventanaProceso = [&] {
+      ++llamadas;
+      QCoreApplication::processEvents();
+      libreDurante = algunoLibre();
+      return f.reducir();
+    };
+    calcular();
+    EXPECT_EQ(llamadas, 1) << f.nombre;
+    EXPECT_FALSE(libreDurante) << f.nombre;
+    EXPECT_TRUE(controlesLibres()) << f.nombre;
+    for (QToolButton* b : v().lblMenu) EXPECT_TRUE(b->isEnabled()) << f.nombre;
+  }
 }
 
 TEST_F(VentanaPrincipal, eurodreamsCambiaElBoletoYRechazaSusFiltros) {

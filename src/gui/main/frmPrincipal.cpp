@@ -469,7 +469,9 @@ void frmPrincipal::MostrarMarcas() {
 // Which controls the user may use, from the game, the forecast type and
 // whether a long operation holds the window.
 void frmPrincipal::AplicarEstadoControles() {
-  const bool libre = !bloqueado_;
+  // The calculation hands the window back after the filters, but the reduction
+  // and the save that follow still belong to it.
+  const bool libre = !bloqueado_ && !almacen_.enProceso;
   const bool importado = almacen_.tipoPronostico == kPronosticoDesdeArchivo;
   const bool bonoloto = almacen_.tipoJuego == kBONOLOTO;
   const bool eurodreams = almacen_.tipoJuego == kEURODREAMS;
@@ -912,9 +914,14 @@ void frmPrincipal::lstFiltros_ClickDerecho() {
 bool frmPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == lstFiltros->viewport() && evento->type() == QEvent::MouseButtonPress) {
     auto* raton = static_cast<QMouseEvent*>(evento);
-    // The right button switches the selected row, wherever the pointer is.
+    // The right button switches the row under the pointer, which becomes the
+    // selected one; outside every row it does nothing.
     if (raton->button() == Qt::RightButton) {
-      if (lstFiltros->isEnabled()) lstFiltros_ClickDerecho();
+      const QModelIndex bajoPuntero = lstFiltros->indexAt(raton->position().toPoint());
+      if (lstFiltros->isEnabled() && bajoPuntero.isValid()) {
+        lstFiltros->setCurrentRow(bajoPuntero.row());
+        lstFiltros_ClickDerecho();
+      }
       return true;
     }
   }
