@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -271,11 +272,16 @@ TEST_F(VentanaProceso, elInformeDePorcentajesEsLoQueMuestraLaVentana) {
   EXPECT_TRUE(texto.contains(QStringLiteral("\r\n1 100%      11 0 %       21 0 %       31 0 %       "
                                             "41 0 %       \r\n")));
 
-  // A failure to open the editor is reported with its reason.
+  // A failure to open the editor is reported with its reason and where the
+  // report was written.
   p.editorFunciona = false;
+  QFile::remove(ruta);
   v->imgVerPorcentajes->click();
   EXPECT_TRUE(p.ultimoMensaje().startsWith(
       QStringLiteral("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (")));
+  EXPECT_TRUE(p.ultimoMensaje().contains(QDir::toNativeSeparators(ruta)))
+      << p.ultimoMensaje().toStdString();
+  EXPECT_TRUE(QFile::exists(ruta));
 }
 
 TEST_F(VentanaProceso, eurodreamsOcultaDel41Al49YColocaCincoPorFila) {
