@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
@@ -77,6 +78,17 @@ const Toolbar kToolbar[7] = {
     {"Análisis", "", QStyle::SP_FileDialogDetailedView},
     {"Cálculo Definitivo", "Cálculo con grabación de apuestas", QStyle::SP_DialogApplyButton},
 };
+
+// The room a laptop screen leaves once a desktop panel and the title bar are
+// counted, and what the window frame takes from a screen's free area.
+const QSize kEspacioPortatil(1366, 660);
+const QSize kMarcoVentana(0, 40);
+constexpr int kFilasMinimasLista = 6;
+
+int AltoListaFiltros(const QListWidget* lista, int filas) {
+  const int alto = QFontMetrics(lista->font()).height() + 2;
+  return alto * filas + 2 * lista->frameWidth() + 4;
+}
 
 void ponerMarcado(QLabel* etiqueta, bool marcado) {
   const QVariant actual = etiqueta->property("marcado");
@@ -149,7 +161,14 @@ frmPrincipal::frmPrincipal(Almacen& almacen, Plataforma& plataforma, QWidget* pa
   setObjectName(QStringLiteral("frmPrincipal"));
   CrearControles();
   Form_Load();
-  resize(sizeHint().expandedTo(QSize(1000, 720)));
+  // All the filter rows show where the screen has room; on a laptop the list
+  // shrinks and scrolls so the window fits beside the desktop's panel.
+  const QSize conTodasLasFilas = sizeHint().expandedTo(QSize(1000, 0));
+  lstFiltros->setMinimumHeight(AltoListaFiltros(lstFiltros, kFilasMinimasLista));
+  QSize espacio = kEspacioPortatil;
+  if (const QScreen* pantalla = screen())
+    espacio = espacio.expandedTo(pantalla->availableSize() - kMarcoVentana);
+  resize(conTodasLasFilas.boundedTo(espacio));
 }
 
 frmPrincipal::~frmPrincipal() = default;
@@ -240,10 +259,8 @@ void frmPrincipal::CrearControles() {
   lstFiltros->setFont(mono);
   lstFiltros->setUniformItemSizes(true);
   lstFiltros->setMinimumWidth(QFontMetrics(mono).horizontalAdvance(QString(LONGITUD_FILA_FILTROS + 4, QLatin1Char('M'))));
-  {
-    const int alto = QFontMetrics(mono).height() + 2;
-    lstFiltros->setMinimumHeight(alto * NUM_FILAS_LISTA + 2 * lstFiltros->frameWidth() + 4);
-  }
+  // Sized for every row; the constructor lets it shrink afterwards.
+  lstFiltros->setMinimumHeight(AltoListaFiltros(lstFiltros, NUM_FILAS_LISTA));
   lstFiltros->viewport()->installEventFilter(this);
   derecha->addWidget(lstFiltros, 1);
 
