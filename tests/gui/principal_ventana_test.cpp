@@ -5,6 +5,9 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,8 +17,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <cmath>
 #include <functional>
 #include <stdexcept>
+#include <tuple>
 
 #include "core/almacen.h"
 #include "gui/aplicacion.h"
@@ -281,20 +286,56 @@ TEST_F(VentanaPrincipal, sigueBloqueadaDuranteLaReduccionYSeLiberaAlAcabar) {
        }},
       {"con error", []() -> bool { throw std::runtime_error("Desbordamiento"); }},
   };
+  // A marked cell, a filter row and the banner are painted faded while locked.
+  auto fondo = [this] {
+    QLabel* celda = v().lblNumero[0];
+    return std::make_tuple(celda->grab().toImage().pixelColor(celda->width() / 2, 3),
+                           v().lstFiltros->viewport()->grab(rectFila(0)).toImage(),
+                           v().picBanner2->grab().toImage().pixelColor(2, 2));
+  };
+  const auto fondoLibre = fondo();
   for (const Final& f : finales) {
     bool libreDurante = false;
+    decltype(fondo()) fondoDurante;
     int llamadas = 0;
     v().servicios.ventanaProceso = [&] {
       ++llamadas;
       QCoreApplication::processEvents();
       libreDurante = algunoLibre();
+      fondoDurante = fondo();
       return f.reducir();
     };
     calcular();
     EXPECT_EQ(llamadas, 1) << f.nombre;
     EXPECT_FALSE(libreDurante) << f.nombre;
+    EXPECT_NE(std::get<0>(fondoDurante), std::get<0>(fondoLibre)) << f.nombre;
+    EXPECT_NE(std::get<1>(fondoDurante), std::get<1>(fondoLibre)) << f.nombre;
+    EXPECT_NE(std::get<2>(fondoDurante), std::get<2>(fondoLibre)) << f.nombre;
+    EXPECT_TRUE(fondo() == fondoLibre) << f.nombre;
     EXPECT_TRUE(controlesLibres()) << f.nombre;
     for (QToolButton* b : v().lblMenu) EXPECT_TRUE(b->isEnabled()) << f.nombre;
+  }
+}
+
+// A locked toolbar looks locked: every icon is drawn faded, none as usual.
+TEST_F(VentanaPrincipal, losIconosDeLaBarraSeVenApagadosAlBloquear) {
+  // Mean opacity-weighted ink: how strongly a pixmap marks the background.
+  auto tinta = [](const QPixmap& p) {
+    const QImage img = p.toImage().convertToFormat(QImage::Format_ARGB32);
+    double suma = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) {
+        const QColor c = img.pixelColor(x, y);
+        suma += c.alphaF() * std::abs(c.lightnessF() - 0.94);  // against the window grey
+      }
+    return suma / (img.width() * img.height());
+  };
+  for (QToolButton* b : v().lblMenu) {
+    const QSize lado = b->iconSize();
+    const double normal = tinta(b->icon().pixmap(lado, QIcon::Normal));
+    const double apagado = tinta(b->icon().pixmap(lado, QIcon::Disabled));
+    EXPECT_GT(normal, 0.0) << b->text().toStdString();
+    EXPECT_LT(apagado, 0.7 * normal) << b->text().toStdString();
   }
 }
 

@@ -29,6 +29,7 @@
 #include "documents/guardar_apuestas.h"
 #include "documents/importar_apuestas.h"
 #include "filters/geometria.h"
+#include "gui/comun/iconos.h"
 #include "gui/filters/ventanas_filtros.h"
 #include "gui/main/etiqueta_pulsable.h"
 #include "gui/main/lista_filtros.h"
@@ -59,10 +60,13 @@ const QString kPaginaResultadosBONOLOTO = QStringLiteral("https://resultados.vel
 const QString kPaginaResultadosEURODREAMS = QStringLiteral("https://resultados.veltramix.example/eurodreams");
 const QString kPaginaBanner = QStringLiteral("https://resultados.veltramix.example/");
 
-const QString kEstiloMarcado =
-    QStringLiteral("background-color: rgb(255,0,0); color: white; border: 1px solid rgb(255,0,0);");
-const QString kEstiloDesmarcado =
-    QStringLiteral("background: transparent; color: rgb(255,0,0); border: 1px solid rgb(255,160,160);");
+// A locked grid fades its cells, as a disabled control does.
+const QString kEstiloMarcado = QStringLiteral(
+    "QLabel { background-color: rgb(255,0,0); color: white; border: 1px solid rgb(255,0,0); } "
+    "QLabel:disabled { background-color: rgb(255,170,170); border-color: rgb(255,170,170); }");
+const QString kEstiloDesmarcado = QStringLiteral(
+    "QLabel { background: transparent; color: rgb(255,0,0); border: 1px solid rgb(255,160,160); } "
+    "QLabel:disabled { color: rgb(255,170,170); border-color: rgb(255,220,220); }");
 
 struct Toolbar {
   const char* titulo;
@@ -267,7 +271,9 @@ void frmPrincipal::CrearControles() {
   picBanner2 = new EtiquetaPulsable(QStringLiteral("Resultados de los sorteos"), central);
   picBanner2->setObjectName(QStringLiteral("picBanner2"));
   picBanner2->setAlignment(Qt::AlignCenter);
-  picBanner2->setStyleSheet(QStringLiteral("background-color: rgb(0,0,128); color: white; padding: 6px;"));
+  picBanner2->setStyleSheet(QStringLiteral(
+      "QLabel { background-color: rgb(0,0,128); color: white; padding: 6px; } "
+      "QLabel:disabled { background-color: rgb(140,140,190); }"));
   derecha->addWidget(picBanner2);
 
   setCentralWidget(central);
@@ -296,8 +302,8 @@ QWidget* frmPrincipal::CrearBarraHerramientas() {
     b->setObjectName(QStringLiteral("lblMenu%1").arg(i));
     b->setText(QString::fromUtf8(kToolbar[i].titulo));
     b->setToolTip(QString::fromUtf8(kToolbar[i].ayuda));
-    b->setIcon(style()->standardIcon(kToolbar[i].icono));
     b->setIconSize(QSize(32, 32));
+    b->setIcon(IconoConAspectoApagado(style()->standardIcon(kToolbar[i].icono), b->iconSize()));
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setAutoRaise(true);  // the hover frame
     b->setMinimumWidth(110);
