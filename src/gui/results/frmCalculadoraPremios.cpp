@@ -98,10 +98,11 @@ void frmCalculadoraPremios::ConstruirControles() {
   calc->addWidget(txtPremiosTOTAL, 6, 2);
   calc->addWidget(txtPorcentajeTOTAL, 7, 2);
   cmdIniCalculadoraPremios = CrearBotonImagen(fraCalculadora, QStringLiteral("cmdIniCalculadoraPremios"),
-                                              Imagen::Ninguno,
+                                              Imagen::Limpiar,
                                               QStringLiteral("Inicializa los datos de la calculadora"));
   cmdVerInformePremios = CrearBotonImagen(fraCalculadora, QStringLiteral("cmdVerInformePremios"),
-                                          Imagen::Todos, QStringLiteral("Ver informe resumen de los premios"));
+                                          Imagen::Informe,
+                                          QStringLiteral("Ver informe resumen de los premios"));
   connect(cmdIniCalculadoraPremios, &QToolButton::clicked, this, [this] { cmdIniCalculadoraPremios_Click(); });
   connect(cmdVerInformePremios, &QToolButton::clicked, this, [this] { cmdVerInformePremios_Click(); });
   calc->addWidget(cmdIniCalculadoraPremios, 8, 0);

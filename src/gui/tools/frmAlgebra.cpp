@@ -102,7 +102,8 @@ QGroupBox* frmAlgebra::ConstruirSistema(int k) {
   auto* abrir = CrearBotonTexto(fichero, QStringLiteral("cmdDesdeFichero_%1").arg(k),
                            QStringLiteral("Abrir"), QStringLiteral("Abrir una combinación"));
   auto* limpiar = CrearBotonImagen(fichero, QStringLiteral("imgINICombinacion_%1").arg(k),
-                                   Imagen::Ninguno, QStringLiteral("Inicializa toda la combinación"));
+                                   Imagen::Limpiar,
+                                   QStringLiteral("Inicializa toda la combinación"));
   f->addWidget(caja, 0, 0, 1, 3);
   f->addWidget(new QLabel(QStringLiteral("Apuestas:"), fichero), 1, 0);
   f->addWidget(cuenta, 1, 1);
