@@ -27,6 +27,7 @@
 #include "gui/main/etiqueta_pulsable.h"
 #include "gui/main/frmPrincipal.h"
 #include "gui/main/lista_filtros.h"
+#include "gui/accesible_apoyo.h"
 #include "gui/principal_apoyo.h"
 #include "support/plataforma_falsa.h"
 
@@ -222,6 +223,22 @@ TEST_F(VentanaPrincipal, elBotonDerechoCambiaLaFilaBajoElPuntero) {
 
   clicDerechoEnFila(FILA_PARESIMPARES);
   EXPECT_FALSE(a().filtroActivo[FILA_PARESIMPARES]);
+}
+
+// A screen reader hears each counter's caption and its value.
+TEST_F(VentanaPrincipal, losContadoresSeOyenConSuValor) {
+  marcarNumeros(1, 10);
+  clic(v().lblReintegro[7]);
+  calcular();
+  const std::pair<QLabel*, const char*> contadores[] = {{v().lblApuestasIniciales, "Iniciales"},
+                                                        {v().lblApuestasCondicionadas, "Condicionadas"},
+                                                        {v().lblApuestasReducidas, "Reducidas"}};
+  for (const auto& [etiqueta, titulo] : contadores) {
+    const QString oido = prueba::NombreAccesible(etiqueta);
+    EXPECT_TRUE(oido.contains(QString::fromUtf8(titulo))) << oido.toStdString();
+    EXPECT_TRUE(oido.contains(QStringLiteral("210"))) << oido.toStdString();
+  }
+  EXPECT_TRUE(prueba::NombreAccesible(v().lblTipoCombinacion).contains(QStringLiteral("10 Números")));
 }
 
 TEST_F(VentanaPrincipal, laFilaDeUnFiltroMuestraLoQueElimino) {

@@ -29,6 +29,7 @@
 #include "gui/processing/frmGarantiasTOTAL.h"
 #include "gui/processing/frmReduccion.h"
 #include "gui/processing/frmVentanaProceso.h"
+#include "gui/accesible_apoyo.h"
 #include "gui/principal_apoyo.h"
 #include "processing/garantias_ejecucion_apoyo.h"
 #include "processing/informe_porcentajes.h"
@@ -153,6 +154,30 @@ TEST_F(VentanaProceso, muestraLasCuentasElCicloYLosPorcentajesDelMotor) {
   EXPECT_EQ(prueba::Filas(a->apuestasFinales), esperado.finales);
   EXPECT_EQ(v->lblApuestasVP->text(), FormatoMiles(esperado.reducidas));
   EXPECT_TRUE(BotonesLibres());
+}
+
+// A screen reader hears each count and percentage cell with its value.
+TEST_F(VentanaProceso, lasCuentasYLosPorcentajesSeOyenConSuValor) {
+  Preparar(10, 0.3, {.tipo = 1});
+  Abrir();
+  const std::pair<QLabel*, const char*> cuentas[] = {
+      {v->lblApuestasInicialesVP, "iniciales"},
+      {v->lblApuestasCondicionadasVP, "condicionadas"},
+      {v->lblCiclos, "Ciclo"},
+      {v->lblApuestasVP, "reducidas"}};
+  for (const auto& [etiqueta, titulo] : cuentas) {
+    const QString oido = prueba::NombreAccesible(etiqueta);
+    EXPECT_TRUE(oido.contains(QString::fromUtf8(titulo))) << oido.toStdString();
+    EXPECT_FALSE(etiqueta->text().isEmpty());
+    EXPECT_TRUE(oido.contains(etiqueta->text())) << oido.toStdString();
+  }
+  for (int n : {1, 7, 49}) {
+    QLabel* celda = v->lblN[n - 1];
+    const QString oido = prueba::NombreAccesible(celda);
+    EXPECT_TRUE(oido.contains(QStringLiteral("número %1").arg(n))) << oido.toStdString();
+    EXPECT_TRUE(celda->text().contains(QLatin1Char('%'))) << celda->text().toStdString();
+    EXPECT_TRUE(oido.contains(celda->text())) << oido.toStdString();
+  }
 }
 
 TEST_F(VentanaProceso, sinCambioLosPorcentajesQuedanLosDeAntes) {

@@ -29,6 +29,7 @@
 #include "documents/guardar_apuestas.h"
 #include "documents/importar_apuestas.h"
 #include "filters/geometria.h"
+#include "gui/comun/accesible.h"
 #include "gui/comun/iconos.h"
 #include "gui/filters/ventanas_filtros.h"
 #include "gui/main/etiqueta_pulsable.h"
@@ -114,8 +115,9 @@ EtiquetaPulsable* celdaRejilla(QWidget* padre, int numero, const QString& nombre
   return l;
 }
 
-QLabel* etiquetaContador(QWidget* padre, const char* nombre) {
-  auto* l = new QLabel(QStringLiteral("0"), padre);
+QLabel* etiquetaContador(QWidget* padre, const char* nombre, const char* titulo) {
+  auto* l = new EtiquetaValor(QStringLiteral("Apuestas ") + QString::fromUtf8(titulo),
+                              QStringLiteral("0"), padre);
   l->setObjectName(QString::fromLatin1(nombre));
   l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   l->setMinimumWidth(110);
@@ -393,9 +395,9 @@ QWidget* frmPrincipal::CrearContadores() {
   f.setPointSize(f.pointSize() + 2);
   lblTipoCombinacion->setFont(f);
   rejilla->addWidget(lblTipoCombinacion, 0, 0, 1, 2);
-  lblApuestasIniciales = etiquetaContador(caja, "lblApuestasIniciales");
-  lblApuestasCondicionadas = etiquetaContador(caja, "lblApuestasCondicionadas");
-  lblApuestasReducidas = etiquetaContador(caja, "lblApuestasReducidas");
+  lblApuestasIniciales = etiquetaContador(caja, "lblApuestasIniciales", "Iniciales");
+  lblApuestasCondicionadas = etiquetaContador(caja, "lblApuestasCondicionadas", "Condicionadas");
+  lblApuestasReducidas = etiquetaContador(caja, "lblApuestasReducidas", "Reducidas");
   const std::pair<const char*, QLabel*> filas[] = {{"Iniciales", lblApuestasIniciales},
                                                    {"Condicionadas", lblApuestasCondicionadas},
                                                    {"Reducidas", lblApuestasReducidas}};
@@ -403,7 +405,6 @@ QWidget* frmPrincipal::CrearContadores() {
   for (const auto& [titulo, etiqueta] : filas) {
     auto* t = new QLabel(QString::fromUtf8(titulo), caja);
     t->setBuddy(etiqueta);
-    etiqueta->setAccessibleName(QStringLiteral("Apuestas ") + QString::fromUtf8(titulo));
     rejilla->addWidget(t, r, 0);
     rejilla->addWidget(etiqueta, r, 1);
     ++r;

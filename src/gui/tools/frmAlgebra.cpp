@@ -95,6 +95,7 @@ QGroupBox* frmAlgebra::ConstruirSistema(int k) {
   auto* f = new QGridLayout(fichero);
   auto* caja = new QLineEdit(fichero);
   caja->setObjectName(QStringLiteral("txtFicheroASCII_%1").arg(k));
+  caja->setAccessibleName(QStringLiteral("Fichero ") + n);
   caja->setReadOnly(true);
   auto* cuenta = new QLabel(QStringLiteral("0"), fichero);
   cuenta->setObjectName(QStringLiteral("txtApuCargadas_%1").arg(k));
