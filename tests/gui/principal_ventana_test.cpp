@@ -230,15 +230,17 @@ TEST_F(VentanaPrincipal, losContadoresSeOyenConSuValor) {
   marcarNumeros(1, 10);
   clic(v().lblReintegro[7]);
   calcular();
-  const std::pair<QLabel*, const char*> contadores[] = {{v().lblApuestasIniciales, "Iniciales"},
-                                                        {v().lblApuestasCondicionadas, "Condicionadas"},
-                                                        {v().lblApuestasReducidas, "Reducidas"}};
+  const std::pair<QLabel*, const char*> contadores[] = {
+      {v().lblApuestasIniciales, "Iniciales"},
+      {v().lblApuestasCondicionadas, "Condicionadas"},
+      {v().lblApuestasReducidas, "Reducidas"}};
   for (const auto& [etiqueta, titulo] : contadores) {
     const QString oido = prueba::NombreAccesible(etiqueta);
     EXPECT_TRUE(oido.contains(QString::fromUtf8(titulo))) << oido.toStdString();
     EXPECT_TRUE(oido.contains(QStringLiteral("210"))) << oido.toStdString();
   }
-  EXPECT_TRUE(prueba::NombreAccesible(v().lblTipoCombinacion).contains(QStringLiteral("10 Números")));
+  EXPECT_TRUE(
+      prueba::NombreAccesible(v().lblTipoCombinacion).contains(QStringLiteral("10 Números")));
 }
 
 TEST_F(VentanaPrincipal, laFilaDeUnFiltroMuestraLoQueElimino) {
