@@ -48,8 +48,10 @@ frmAlgebra::frmAlgebra(Almacen& almacen_, Plataforma& plataforma_, QWidget* padr
   auto* sistemas = new QHBoxLayout;
   sistemas->addWidget(ConstruirSistema(0));
   sistemas->addWidget(ConstruirSistema(1));
+  // The operations beside the systems, not under them, so the window fits a
+  // laptop screen's height.
+  sistemas->addWidget(ConstruirOperaciones());
   raiz->addLayout(sistemas);
-  raiz->addWidget(ConstruirOperaciones());
 
   txtVentanaResultados = new QPlainTextEdit(this);
   txtVentanaResultados->setObjectName(QStringLiteral("txtVentanaResultados"));
