@@ -3,7 +3,8 @@
 # warm run does not touch apt.
 set -e
 PAQUETES="cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools libgl-dev \
-libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev file"
+libgtest-dev libgmock-dev libbenchmark-dev qt6-translations-l10n \
+desktop-file-utils appstream dpkg-dev file"
 FALTAN=""
 for p in $PAQUETES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || FALTAN="$FALTAN $p"

@@ -12,6 +12,15 @@ QString RutaInforme(Plataforma& plataforma, const QString& nombre) {
       .filePath(QStringLiteral("VELTRAMIX_") + nombre + QStringLiteral(".txt"));
 }
 
+void AvisoEditorNoAbierto(Plataforma& plataforma, const QString& ruta) {
+  // The report is on disk, possibly in a hidden folder: the player needs its path.
+  plataforma.mostrarMensaje(
+      QStringLiteral("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (el fichero se ha guardado "
+                     "en %1, pero no se pudo abrir el editor de textos)")
+          .arg(QDir::toNativeSeparators(ruta)),
+      Icono::Critico);
+}
+
 bool InformeBlocNotas(Plataforma& plataforma, const QString& nombre, const QString& texto,
                       AbrirInforme abrir, MensajeFallo mensaje) {
   return InformeBlocNotasCodificado(plataforma, nombre, CodificarTextoCRLF(texto), abrir, mensaje);
@@ -27,8 +36,8 @@ bool InformeBlocNotasCodificado(Plataforma& plataforma, const QString& nombre, Q
   const QString ruta = RutaInforme(plataforma, nombre);
   if (bien) bien = EscribirFicheroCompleto(ruta, bytes, &error);
   if (bien && abrir == AbrirInforme::Si && !plataforma.abrirEnEditor(ruta)) {
-    bien = false;
-    error = QStringLiteral("no se pudo abrir el editor de textos");
+    AvisoEditorNoAbierto(plataforma, ruta);
+    return false;
   }
   if (!bien) {
     QString aviso = QStringLiteral("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS");

@@ -16,6 +16,10 @@ enum class MensajeFallo { ConDescripcion, SinDescripcion };
 // The path a report of that name goes to.
 QString RutaInforme(Plataforma& plataforma, const QString& nombre);
 
+// Tells the user that the report at `ruta` was written but the text editor
+// could not open it, naming the file's full path.
+void AvisoEditorNoAbierto(Plataforma& plataforma, const QString& ruta);
+
 // Writes and opens the report. On failure shows "ERROR AL GENERAR EL FICHERO EN
 // EL BLOC DE NOTAS (<description>)" (or the text alone) and returns false.
 bool InformeBlocNotas(Plataforma& plataforma, const QString& nombre, const QString& texto,

@@ -96,6 +96,25 @@ TEST(Informe, unFalloSeAvisaConSuDescripcionOSinElla) {
   EXPECT_TRUE(p.abiertosEnEditor.empty());
 }
 
+// Without a text editor the report is still on disk: the message says where.
+TEST(Informe, sinEditorDiceDondeQuedoElFichero) {
+  prueba::PlataformaFalsa p;
+  p.editorFunciona = false;
+  EXPECT_FALSE(InformeBlocNotas(p, QStringLiteral("RESUMEN"), QStringLiteral("uno")));
+  const QString ruta = RutaInforme(p, QStringLiteral("RESUMEN"));
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("uno\r\n"));
+  ASSERT_EQ(p.mensajes.size(), 1u);
+  const QString aviso = p.mensajes[0].texto;
+  EXPECT_TRUE(aviso.startsWith(QStringLiteral("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (")))
+      << aviso.toStdString();
+  EXPECT_TRUE(aviso.endsWith(QLatin1Char(')'))) << aviso.toStdString();
+  EXPECT_TRUE(aviso.contains(QDir::toNativeSeparators(ruta))) << aviso.toStdString();
+  EXPECT_TRUE(aviso.contains(QStringLiteral("se ha guardado"))) << aviso.toStdString();
+  EXPECT_TRUE(aviso.contains(QStringLiteral("no se pudo abrir el editor de textos")));
+}
+
 TEST(Dialogos, filtrosYRespuestas) {
   EXPECT_EQ(ConvertirFiltro(QStringLiteral("Ficheros de Apuestas (*.TXT)|*.TXT|Todos|*.*|")),
             (QStringList{QStringLiteral("Ficheros de Apuestas (*.TXT *.txt)"),

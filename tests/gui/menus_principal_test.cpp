@@ -257,14 +257,13 @@ TEST_F(MenusPrincipal, ningunaOrdenDelMenuRespondeMientrasDuraUnCalculo) {
     if (activas() != 0) ++bombeosConAlgoActivo;
     intentarTodo();
   };
-  // After the filters the window is unlocked for the processing window, but the
-  // calculation is not over until that window closes.
+  // The calculation is not over until the processing window closes.
   bool enReduccion = false;
   int activasEnReduccion = -1;
   v().servicios.ventanaProceso = [&] {
     enReduccion = true;
     activasEnReduccion = activas();
-    EXPECT_TRUE(v().lblMenu[4]->isEnabled());
+    EXPECT_FALSE(v().lblMenu[4]->isEnabled());
     intentarTodo();
     return false;
   };

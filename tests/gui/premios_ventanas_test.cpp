@@ -22,6 +22,7 @@
 #include "gui/main/frmPrincipal.h"
 #include "gui/results/frmMultiEscrutinioMenu.h"
 #include "gui/results/frmMultiEscrutinioMultiFichero.h"
+#include "gui/accesible_apoyo.h"
 #include "support/plataforma_falsa.h"
 
 namespace vx {
@@ -81,6 +82,39 @@ DatosEscrutinio Escrutinio() {
   d.numerosGanadores = {1, 2, 3, 4, 5, 6};
   d.complementario = 9;
   return d;
+}
+
+// A screen reader names every box by the caption beside it, in Spanish.
+TEST(VentanaCalculadoraPremios, lasCajasSeOyenPorSuRotulo) {
+  Entorno e;
+  frmCalculadoraPremios v(e.almacen, e.plataforma, Escrutinio(), Respuesta(kRespuesta));
+  for (QLineEdit* caja : v.findChildren<QLineEdit*>()) {
+    const QString oido = prueba::NombreAccesible(caja);
+    EXPECT_FALSE(oido.isEmpty()) << caja->objectName().toStdString();
+    EXPECT_FALSE(oido.startsWith(QStringLiteral("txt"))) << oido.toStdString();
+  }
+  const std::pair<QLineEdit*, const char*> casos[] = {
+      {v.txtCalculadoraPremios[0], "Aciertos de 6"},
+      {v.txtCalculadoraEuros[4], "Premios de 3"},
+      {v.txtSorteoAciertos[1], "Acertantes de 5+C"},
+      {v.txtSorteoPremios[3], "Premios del sorteo de 4"},
+      {v.txtPremiosTOTAL, "Total de premios"},
+      {v.txtAnio, "Año del sorteo"},
+      {v.txtRecaudacion, "Recaudación"},
+      {v.txtBote, "Fondo de Bote"},
+  };
+  for (const auto& [caja, nombre] : casos)
+    EXPECT_EQ(prueba::NombreAccesible(caja).toStdString(), nombre);
+}
+
+TEST(VentanaMultiEscrutinioEstadistico, lasCajasSeOyenPorSuRotulo) {
+  Entorno e;
+  frmMultiEscrutinioEstadistico v(e.almacen, e.plataforma, Respuesta(kRespuesta));
+  for (QLineEdit* caja : v.findChildren<QLineEdit*>()) {
+    const QString oido = prueba::NombreAccesible(caja);
+    EXPECT_FALSE(oido.isEmpty()) << caja->objectName().toStdString();
+    EXPECT_FALSE(oido.startsWith(QStringLiteral("txt"))) << oido.toStdString();
+  }
 }
 
 TEST(VentanaCalculadoraPremios, totalesAlSalirDeLasCajasYReinicio) {

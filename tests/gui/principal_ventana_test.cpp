@@ -5,6 +5,9 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,14 +17,17 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <cmath>
 #include <functional>
 #include <stdexcept>
+#include <tuple>
 
 #include "core/almacen.h"
 #include "gui/aplicacion.h"
 #include "gui/main/etiqueta_pulsable.h"
 #include "gui/main/frmPrincipal.h"
 #include "gui/main/lista_filtros.h"
+#include "gui/accesible_apoyo.h"
 #include "gui/principal_apoyo.h"
 #include "support/plataforma_falsa.h"
 
@@ -194,13 +200,52 @@ TEST_F(VentanaPrincipal, calculoDePruebaSinFiltros) {
   EXPECT_FALSE(a().enProceso);
 }
 
-TEST_F(VentanaPrincipal, laFilaDeUnFiltroMuestraLoQueElimino) {
-  // The right button switches the selected row, not the one under the pointer.
-  v().lstFiltros->setCurrentRow(FILA_PARESIMPARES);
-  clicDerechoEnFila(FILA_ALTOSBAJOS);
+TEST_F(VentanaPrincipal, elBotonDerechoCambiaLaFilaBajoElPuntero) {
+  v().resize(v().width(), 1400);  // room below the last row
+  QCoreApplication::processEvents();
+  v().lstFiltros->setCurrentRow(FILA_ALTOSBAJOS);
+  clicDerechoEnFila(FILA_PARESIMPARES);
   EXPECT_TRUE(a().filtroActivo[FILA_PARESIMPARES]);
   EXPECT_FALSE(a().filtroActivo[FILA_ALTOSBAJOS]);
   EXPECT_EQ(v().lstFiltros->currentRow(), FILA_PARESIMPARES);
+  EXPECT_FALSE(a().baseGuardada);
+
+  // Below every row nothing changes, not even the selection.
+  a().baseGuardada = true;
+  const QRect ultima = rectFila(NUM_FILAS_LISTA - 1);
+  const QPoint fuera(ultima.center().x(), ultima.bottom() + 10);
+  ASSERT_TRUE(v().lstFiltros->viewport()->rect().contains(fuera));
+  ASSERT_FALSE(v().lstFiltros->indexAt(fuera).isValid());
+  QTest::mouseClick(v().lstFiltros->viewport(), Qt::RightButton, {}, fuera);
+  EXPECT_EQ(v().lstFiltros->currentRow(), FILA_PARESIMPARES);
+  for (int f = 0; f < NUM_FILAS_LISTA; ++f) EXPECT_EQ(a().filtroActivo[f], f == FILA_PARESIMPARES) << f;
+  EXPECT_TRUE(a().baseGuardada);
+
+  clicDerechoEnFila(FILA_PARESIMPARES);
+  EXPECT_FALSE(a().filtroActivo[FILA_PARESIMPARES]);
+}
+
+// A screen reader hears each counter's caption and its value.
+TEST_F(VentanaPrincipal, losContadoresSeOyenConSuValor) {
+  marcarNumeros(1, 10);
+  clic(v().lblReintegro[7]);
+  calcular();
+  const std::pair<QLabel*, const char*> contadores[] = {
+      {v().lblApuestasIniciales, "Iniciales"},
+      {v().lblApuestasCondicionadas, "Condicionadas"},
+      {v().lblApuestasReducidas, "Reducidas"}};
+  for (const auto& [etiqueta, titulo] : contadores) {
+    const QString oido = prueba::NombreAccesible(etiqueta);
+    EXPECT_TRUE(oido.contains(QString::fromUtf8(titulo))) << oido.toStdString();
+    EXPECT_TRUE(oido.contains(QStringLiteral("210"))) << oido.toStdString();
+  }
+  EXPECT_TRUE(
+      prueba::NombreAccesible(v().lblTipoCombinacion).contains(QStringLiteral("10 Números")));
+}
+
+TEST_F(VentanaPrincipal, laFilaDeUnFiltroMuestraLoQueElimino) {
+  clicDerechoEnFila(FILA_PARESIMPARES);
+  EXPECT_TRUE(a().filtroActivo[FILA_PARESIMPARES]);
   EXPECT_EQ(fila(FILA_PARESIMPARES), QStringLiteral("Sí   Pares e Impares       -                  -"));
 
   a().paresActivos[3] = 1;  // exactly three even numbers
@@ -213,7 +258,7 @@ TEST_F(VentanaPrincipal, laFilaDeUnFiltroMuestraLoQueElimino) {
   EXPECT_EQ(fila(FILA_ALTOSBAJOS), QStringLiteral("No   Bajos y Altos         -                  -"));
   for (int f = 0; f < NUM_FILAS_LISTA; ++f) EXPECT_EQ(fila(f).size(), LONGITUD_FILA_FILTROS) << f;
 
-  clicDerechoEnFila(FILA_ALTOSBAJOS);
+  clicDerechoEnFila(FILA_PARESIMPARES);
   EXPECT_FALSE(a().filtroActivo[FILA_PARESIMPARES]);
   EXPECT_TRUE(fila(FILA_PARESIMPARES).endsWith(QStringLiteral("  -")));
 }
@@ -230,6 +275,87 @@ TEST_F(VentanaPrincipal, unFalloDejaLosContadoresACeroYLaVentanaLibre) {
   EXPECT_EQ(v().lblApuestasReducidas->text(), QStringLiteral("0"));
   EXPECT_TRUE(controlesLibres());
   EXPECT_FALSE(a().enProceso);
+}
+
+// The reduction and the save run after the filters have finished; the window
+// stays locked through them, and is free again however the calculation ends.
+TEST_F(VentanaPrincipal, sigueBloqueadaDuranteLaReduccionYSeLiberaAlAcabar) {
+  auto algunoLibre = [this] {
+    bool libre = v().picNumeros->isEnabled() || v().picCuadroReintegros->isEnabled() ||
+                 v().lstFiltros->isEnabled() || v().cboTipoJuego->isEnabled() ||
+                 v().cboTipoCombinacion->isEnabled() || v().cboTipoReintegro->isEnabled() ||
+                 v().menuArchivo->menuAction()->isEnabled();
+    for (QToolButton* b : v().lblMenu) libre = libre || b->isEnabled();
+    return libre;
+  };
+  a().filtroActivo[FILA_REDUCCION] = true;
+  a().tipoReduccion = 2;
+  marcarNumeros(1, 8);
+  clic(v().lblReintegro[0]);
+
+  struct Final {
+    const char* nombre;
+    std::function<bool()> reducir;
+  };
+  const Final finales[] = {
+      {"completo", [] { return false; }},
+      {"detenido", [this] {
+         a().contadorReducidas = 0;
+         return false;
+       }},
+      {"con error", []() -> bool { throw std::runtime_error("Desbordamiento"); }},
+  };
+  // A marked cell, a filter row and the banner are painted faded while locked.
+  auto fondo = [this] {
+    QLabel* celda = v().lblNumero[0];
+    return std::make_tuple(celda->grab().toImage().pixelColor(celda->width() / 2, 3),
+                           v().lstFiltros->viewport()->grab(rectFila(0)).toImage(),
+                           v().picBanner2->grab().toImage().pixelColor(2, 2));
+  };
+  const auto fondoLibre = fondo();
+  for (const Final& f : finales) {
+    bool libreDurante = false;
+    decltype(fondo()) fondoDurante;
+    int llamadas = 0;
+    v().servicios.ventanaProceso = [&] {
+      ++llamadas;
+      QCoreApplication::processEvents();
+      libreDurante = algunoLibre();
+      fondoDurante = fondo();
+      return f.reducir();
+    };
+    calcular();
+    EXPECT_EQ(llamadas, 1) << f.nombre;
+    EXPECT_FALSE(libreDurante) << f.nombre;
+    EXPECT_NE(std::get<0>(fondoDurante), std::get<0>(fondoLibre)) << f.nombre;
+    EXPECT_NE(std::get<1>(fondoDurante), std::get<1>(fondoLibre)) << f.nombre;
+    EXPECT_NE(std::get<2>(fondoDurante), std::get<2>(fondoLibre)) << f.nombre;
+    EXPECT_TRUE(fondo() == fondoLibre) << f.nombre;
+    EXPECT_TRUE(controlesLibres()) << f.nombre;
+    for (QToolButton* b : v().lblMenu) EXPECT_TRUE(b->isEnabled()) << f.nombre;
+  }
+}
+
+// A locked toolbar looks locked: every icon is drawn faded, none as usual.
+TEST_F(VentanaPrincipal, losIconosDeLaBarraSeVenApagadosAlBloquear) {
+  // Mean opacity-weighted ink: how strongly a pixmap marks the background.
+  auto tinta = [](const QPixmap& p) {
+    const QImage img = p.toImage().convertToFormat(QImage::Format_ARGB32);
+    double suma = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) {
+        const QColor c = img.pixelColor(x, y);
+        suma += c.alphaF() * std::abs(c.lightnessF() - 0.94);  // against the window grey
+      }
+    return suma / (img.width() * img.height());
+  };
+  for (QToolButton* b : v().lblMenu) {
+    const QSize lado = b->iconSize();
+    const double normal = tinta(b->icon().pixmap(lado, QIcon::Normal));
+    const double apagado = tinta(b->icon().pixmap(lado, QIcon::Disabled));
+    EXPECT_GT(normal, 0.0) << b->text().toStdString();
+    EXPECT_LT(apagado, 0.7 * normal) << b->text().toStdString();
+  }
 }
 
 TEST_F(VentanaPrincipal, eurodreamsCambiaElBoletoYRechazaSusFiltros) {

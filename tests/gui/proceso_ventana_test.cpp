@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include "gui/processing/frmGarantiasTOTAL.h"
 #include "gui/processing/frmReduccion.h"
 #include "gui/processing/frmVentanaProceso.h"
+#include "gui/accesible_apoyo.h"
 #include "gui/principal_apoyo.h"
 #include "processing/garantias_ejecucion_apoyo.h"
 #include "processing/informe_porcentajes.h"
@@ -154,6 +156,30 @@ TEST_F(VentanaProceso, muestraLasCuentasElCicloYLosPorcentajesDelMotor) {
   EXPECT_TRUE(BotonesLibres());
 }
 
+// A screen reader hears each count and percentage cell with its value.
+TEST_F(VentanaProceso, lasCuentasYLosPorcentajesSeOyenConSuValor) {
+  Preparar(10, 0.3, {.tipo = 1});
+  Abrir();
+  const std::pair<QLabel*, const char*> cuentas[] = {
+      {v->lblApuestasInicialesVP, "iniciales"},
+      {v->lblApuestasCondicionadasVP, "condicionadas"},
+      {v->lblCiclos, "Ciclo"},
+      {v->lblApuestasVP, "reducidas"}};
+  for (const auto& [etiqueta, titulo] : cuentas) {
+    const QString oido = prueba::NombreAccesible(etiqueta);
+    EXPECT_TRUE(oido.contains(QString::fromUtf8(titulo))) << oido.toStdString();
+    EXPECT_FALSE(etiqueta->text().isEmpty());
+    EXPECT_TRUE(oido.contains(etiqueta->text())) << oido.toStdString();
+  }
+  for (int n : {1, 7, 49}) {
+    QLabel* celda = v->lblN[n - 1];
+    const QString oido = prueba::NombreAccesible(celda);
+    EXPECT_TRUE(oido.contains(QStringLiteral("número %1").arg(n))) << oido.toStdString();
+    EXPECT_TRUE(celda->text().contains(QLatin1Char('%'))) << celda->text().toStdString();
+    EXPECT_TRUE(oido.contains(celda->text())) << oido.toStdString();
+  }
+}
+
 TEST_F(VentanaProceso, sinCambioLosPorcentajesQuedanLosDeAntes) {
   // Radius 0 at 100 %: every conditioned bet is kept.
   Preparar(8, 0.2, {.tipo = 0, .numeroApuestas = true, .pedidas = 1000});
@@ -271,11 +297,16 @@ TEST_F(VentanaProceso, elInformeDePorcentajesEsLoQueMuestraLaVentana) {
   EXPECT_TRUE(texto.contains(QStringLiteral("\r\n1 100%      11 0 %       21 0 %       31 0 %       "
                                             "41 0 %       \r\n")));
 
-  // A failure to open the editor is reported with its reason.
+  // A failure to open the editor is reported with its reason and where the
+  // report was written.
   p.editorFunciona = false;
+  QFile::remove(ruta);
   v->imgVerPorcentajes->click();
   EXPECT_TRUE(p.ultimoMensaje().startsWith(
       QStringLiteral("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (")));
+  EXPECT_TRUE(p.ultimoMensaje().contains(QDir::toNativeSeparators(ruta)))
+      << p.ultimoMensaje().toStdString();
+  EXPECT_TRUE(QFile::exists(ruta));
 }
 
 TEST_F(VentanaProceso, eurodreamsOcultaDel41Al49YColocaCincoPorFila) {

@@ -38,7 +38,7 @@ frmAciertos::frmAciertos(Almacen& almacen, QWidget* padre) : QDialog(padre), alm
 
   imgTodos = CrearBotonImagen(this, QStringLiteral("imgTodos"), Imagen::Todos,
                          QStringLiteral("Selecciona todos los aciertos"));
-  imgNinguno = CrearBotonImagen(this, QStringLiteral("imgNinguno"), Imagen::Ninguno,
+  imgNinguno = CrearBotonImagen(this, QStringLiteral("imgNinguno"), Imagen::Limpiar,
                            QStringLiteral("Inicializa todos los aciertos"));
   imgVolver = CrearBotonImagen(this, QStringLiteral("imgVolver"), Imagen::Cerrar,
                           QStringLiteral("Cerrar"));

@@ -6,6 +6,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "gui/comun/iconos.h"
+
 namespace vx {
 
 QPixmap PintarImagen(Imagen imagen) {
@@ -38,31 +40,62 @@ QPixmap PintarImagen(Imagen imagen) {
       g.drawLine(19, 9, 9, 19);
       break;
     case Imagen::Limpiar:
-      g.setBrush(Qt::white);
-      g.setPen(QPen(QColor(120, 120, 120), 1));
-      g.drawRect(5, 3, 18, 22);
-      g.setPen(QPen(QColor(200, 0, 0), 3, Qt::SolidLine, Qt::RoundCap));
-      g.drawLine(9, 9, 19, 19);
-      g.drawLine(19, 9, 9, 19);
+      // An eraser rubbing out marked cells of a ticket.
+      g.setPen(QPen(QColor(200, 60, 60), 1));
+      for (int f = 0; f < 2; ++f)
+        for (int c = 0; c < 3; ++c) {
+          g.setBrush(f + c == 1 ? QColor(230, 40, 40) : QColor(Qt::white));
+          g.drawRect(2 + c * 7, 2 + f * 7, 5, 5);
+        }
+      g.translate(17, 18);
+      g.rotate(-40);
+      g.setPen(QPen(QColor(70, 70, 70), 1));
+      g.setBrush(QColor(240, 130, 150));
+      g.drawRoundedRect(QRectF(-9, -4.5, 11, 9), 1.5, 1.5);
+      g.setBrush(QColor(60, 110, 200));
+      g.drawRoundedRect(QRectF(2, -4.5, 7, 9), 1.5, 1.5);
       break;
     case Imagen::Todos:
-    case Imagen::Ninguno:
-      g.setPen(QPen(Qt::black, 1));
+      // Three ticked boxes: every one chosen.
       for (int i = 0; i < 3; ++i) {
-        g.setBrush(imagen == Imagen::Todos ? QColor(0, 128, 0) : QColor(Qt::white));
-        g.drawRect(3 + i * 8, 9, 6, 10);
+        g.setPen(QPen(QColor(0, 90, 0), 1));
+        g.setBrush(QColor(0, 140, 0));
+        g.drawRect(1 + i * 9, 9, 8, 10);
+        g.setPen(QPen(Qt::white, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        g.drawPolyline(QPolygonF({QPointF(2.5 + i * 9, 14), QPointF(4.5 + i * 9, 16.5),
+                                  QPointF(7.5 + i * 9, 11)}));
       }
+      break;
+    case Imagen::Informe:
+      // A written page.
+      g.setBrush(Qt::white);
+      g.setPen(QPen(QColor(90, 90, 90), 1));
+      g.drawRect(5, 2, 18, 24);
+      g.setPen(QPen(QColor(40, 70, 160), 1.5));
+      for (int y = 7; y <= 21; y += 4) g.drawLine(8, y, 20, y);
       break;
   }
   return p;
+}
+
+QIcon IconoImagen(Imagen imagen) {
+  // The desktop's own icon where its theme has one, so the button reads as the
+  // user's other programs do; ours otherwise.
+  const QIcon propio(PintarImagen(imagen));
+  switch (imagen) {
+    case Imagen::Limpiar: return QIcon::fromTheme(QStringLiteral("edit-clear"), propio);
+    case Imagen::Todos: return QIcon::fromTheme(QStringLiteral("edit-select-all"), propio);
+    case Imagen::Informe: return QIcon::fromTheme(QStringLiteral("x-office-document"), propio);
+    default: return propio;
+  }
 }
 
 QToolButton* CrearBotonImagen(QWidget* padre, const QString& nombre, Imagen imagen,
                               const QString& ayuda) {
   auto* b = new QToolButton(padre);
   b->setObjectName(nombre);
-  b->setIcon(PintarImagen(imagen));
   b->setIconSize(QSize(28, 28));
+  b->setIcon(IconoConAspectoApagado(IconoImagen(imagen), b->iconSize()));
   b->setAutoRaise(true);
   b->setToolTip(ayuda);
   b->setAccessibleName(ayuda);

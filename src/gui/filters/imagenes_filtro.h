@@ -2,6 +2,7 @@
 // The small pictures of the settings windows and the hover frames drawn
 // around the images that react to the mouse.
 
+#include <QIcon>
 #include <QObject>
 #include <QPixmap>
 #include <vector>
@@ -12,11 +13,16 @@ class QWidget;
 
 namespace vx {
 
-// Limpiar: the image that clears a group's numbers or a table's values.
-enum class Imagen { Activo, Inactivo, Cerrar, Todos, Ninguno, Limpiar };
+// Limpiar: the image that clears numbers, values or a loaded file; Todos
+// chooses every item; Informe shows a report.
+enum class Imagen { Activo, Inactivo, Cerrar, Todos, Limpiar, Informe };
 
 // Drawn once per call; the windows keep what they need.
 QPixmap PintarImagen(Imagen imagen);
+
+// The icon of an image button: the desktop theme's where it has a fitting one,
+// the drawn image otherwise.
+QIcon IconoImagen(Imagen imagen);
 
 // A clickable image: a flat tool button showing `imagen`, its tooltip also its
 // accessible name.

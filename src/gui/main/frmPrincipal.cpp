@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
@@ -28,6 +29,8 @@
 #include "documents/guardar_apuestas.h"
 #include "documents/importar_apuestas.h"
 #include "filters/geometria.h"
+#include "gui/comun/accesible.h"
+#include "gui/comun/iconos.h"
 #include "gui/filters/ventanas_filtros.h"
 #include "gui/main/etiqueta_pulsable.h"
 #include "gui/main/lista_filtros.h"
@@ -58,10 +61,13 @@ const QString kPaginaResultadosBONOLOTO = QStringLiteral(VX_DIRECCION_VALIDAR_BO
 const QString kPaginaResultadosEURODREAMS = QStringLiteral(VX_DIRECCION_VALIDAR_EURODREAMS);
 const QString kPaginaBanner = QStringLiteral(VX_DIRECCION_BANNER);
 
-const QString kEstiloMarcado =
-    QStringLiteral("background-color: rgb(255,0,0); color: white; border: 1px solid rgb(255,0,0);");
-const QString kEstiloDesmarcado =
-    QStringLiteral("background: transparent; color: rgb(255,0,0); border: 1px solid rgb(255,160,160);");
+// A locked grid fades its cells, as a disabled control does.
+const QString kEstiloMarcado = QStringLiteral(
+    "QLabel { background-color: rgb(255,0,0); color: white; border: 1px solid rgb(255,0,0); } "
+    "QLabel:disabled { background-color: rgb(255,170,170); border-color: rgb(255,170,170); }");
+const QString kEstiloDesmarcado = QStringLiteral(
+    "QLabel { background: transparent; color: rgb(255,0,0); border: 1px solid rgb(255,160,160); } "
+    "QLabel:disabled { color: rgb(255,170,170); border-color: rgb(255,220,220); }");
 
 struct Toolbar {
   const char* titulo;
@@ -77,6 +83,17 @@ const Toolbar kToolbar[7] = {
     {"Análisis", "", QStyle::SP_FileDialogDetailedView},
     {"Cálculo Definitivo", "Cálculo con grabación de apuestas", QStyle::SP_DialogApplyButton},
 };
+
+// The room a laptop screen leaves once a desktop panel and the title bar are
+// counted, and what the window frame takes from a screen's free area.
+const QSize kEspacioPortatil(1366, 660);
+const QSize kMarcoVentana(0, 40);
+constexpr int kFilasMinimasLista = 6;
+
+int AltoListaFiltros(const QListWidget* lista, int filas) {
+  const int alto = QFontMetrics(lista->font()).height() + 2;
+  return alto * filas + 2 * lista->frameWidth() + 4;
+}
 
 void ponerMarcado(QLabel* etiqueta, bool marcado) {
   const QVariant actual = etiqueta->property("marcado");
@@ -98,8 +115,9 @@ EtiquetaPulsable* celdaRejilla(QWidget* padre, int numero, const QString& nombre
   return l;
 }
 
-QLabel* etiquetaContador(QWidget* padre, const char* nombre) {
-  auto* l = new QLabel(QStringLiteral("0"), padre);
+QLabel* etiquetaContador(QWidget* padre, const char* nombre, const char* titulo) {
+  auto* l = new EtiquetaValor(QStringLiteral("Apuestas ") + QString::fromUtf8(titulo),
+                              QStringLiteral("0"), padre);
   l->setObjectName(QString::fromLatin1(nombre));
   l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   l->setMinimumWidth(110);
@@ -149,7 +167,14 @@ frmPrincipal::frmPrincipal(Almacen& almacen, Plataforma& plataforma, QWidget* pa
   setObjectName(QStringLiteral("frmPrincipal"));
   CrearControles();
   Form_Load();
-  resize(sizeHint().expandedTo(QSize(1000, 720)));
+  // All the filter rows show where the screen has room; on a laptop the list
+  // shrinks and scrolls so the window fits beside the desktop's panel.
+  const QSize conTodasLasFilas = sizeHint().expandedTo(QSize(1000, 0));
+  lstFiltros->setMinimumHeight(AltoListaFiltros(lstFiltros, kFilasMinimasLista));
+  QSize espacio = kEspacioPortatil;
+  if (const QScreen* pantalla = screen())
+    espacio = espacio.expandedTo(pantalla->availableSize() - kMarcoVentana);
+  resize(conTodasLasFilas.boundedTo(espacio));
 }
 
 frmPrincipal::~frmPrincipal() = default;
@@ -240,17 +265,17 @@ void frmPrincipal::CrearControles() {
   lstFiltros->setFont(mono);
   lstFiltros->setUniformItemSizes(true);
   lstFiltros->setMinimumWidth(QFontMetrics(mono).horizontalAdvance(QString(LONGITUD_FILA_FILTROS + 4, QLatin1Char('M'))));
-  {
-    const int alto = QFontMetrics(mono).height() + 2;
-    lstFiltros->setMinimumHeight(alto * NUM_FILAS_LISTA + 2 * lstFiltros->frameWidth() + 4);
-  }
+  // Sized for every row; the constructor lets it shrink afterwards.
+  lstFiltros->setMinimumHeight(AltoListaFiltros(lstFiltros, NUM_FILAS_LISTA));
   lstFiltros->viewport()->installEventFilter(this);
   derecha->addWidget(lstFiltros, 1);
 
   picBanner2 = new EtiquetaPulsable(QStringLiteral("Resultados de los sorteos"), central);
   picBanner2->setObjectName(QStringLiteral("picBanner2"));
   picBanner2->setAlignment(Qt::AlignCenter);
-  picBanner2->setStyleSheet(QStringLiteral("background-color: rgb(0,0,128); color: white; padding: 6px;"));
+  picBanner2->setStyleSheet(QStringLiteral(
+      "QLabel { background-color: rgb(0,0,128); color: white; padding: 6px; } "
+      "QLabel:disabled { background-color: rgb(140,140,190); }"));
   derecha->addWidget(picBanner2);
 
   setCentralWidget(central);
@@ -279,8 +304,8 @@ QWidget* frmPrincipal::CrearBarraHerramientas() {
     b->setObjectName(QStringLiteral("lblMenu%1").arg(i));
     b->setText(QString::fromUtf8(kToolbar[i].titulo));
     b->setToolTip(QString::fromUtf8(kToolbar[i].ayuda));
-    b->setIcon(style()->standardIcon(kToolbar[i].icono));
     b->setIconSize(QSize(32, 32));
+    b->setIcon(IconoConAspectoApagado(style()->standardIcon(kToolbar[i].icono), b->iconSize()));
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setAutoRaise(true);  // the hover frame
     b->setMinimumWidth(110);
@@ -370,9 +395,9 @@ QWidget* frmPrincipal::CrearContadores() {
   f.setPointSize(f.pointSize() + 2);
   lblTipoCombinacion->setFont(f);
   rejilla->addWidget(lblTipoCombinacion, 0, 0, 1, 2);
-  lblApuestasIniciales = etiquetaContador(caja, "lblApuestasIniciales");
-  lblApuestasCondicionadas = etiquetaContador(caja, "lblApuestasCondicionadas");
-  lblApuestasReducidas = etiquetaContador(caja, "lblApuestasReducidas");
+  lblApuestasIniciales = etiquetaContador(caja, "lblApuestasIniciales", "Iniciales");
+  lblApuestasCondicionadas = etiquetaContador(caja, "lblApuestasCondicionadas", "Condicionadas");
+  lblApuestasReducidas = etiquetaContador(caja, "lblApuestasReducidas", "Reducidas");
   const std::pair<const char*, QLabel*> filas[] = {{"Iniciales", lblApuestasIniciales},
                                                    {"Condicionadas", lblApuestasCondicionadas},
                                                    {"Reducidas", lblApuestasReducidas}};
@@ -380,7 +405,6 @@ QWidget* frmPrincipal::CrearContadores() {
   for (const auto& [titulo, etiqueta] : filas) {
     auto* t = new QLabel(QString::fromUtf8(titulo), caja);
     t->setBuddy(etiqueta);
-    etiqueta->setAccessibleName(QStringLiteral("Apuestas ") + QString::fromUtf8(titulo));
     rejilla->addWidget(t, r, 0);
     rejilla->addWidget(etiqueta, r, 1);
     ++r;
@@ -469,7 +493,9 @@ void frmPrincipal::MostrarMarcas() {
 // Which controls the user may use, from the game, the forecast type and
 // whether a long operation holds the window.
 void frmPrincipal::AplicarEstadoControles() {
-  const bool libre = !bloqueado_;
+  // The calculation hands the window back after the filters, but the reduction
+  // and the save that follow still belong to it.
+  const bool libre = !bloqueado_ && !almacen_.enProceso;
   const bool importado = almacen_.tipoPronostico == kPronosticoDesdeArchivo;
   const bool bonoloto = almacen_.tipoJuego == kBONOLOTO;
   const bool eurodreams = almacen_.tipoJuego == kEURODREAMS;
@@ -912,9 +938,14 @@ void frmPrincipal::lstFiltros_ClickDerecho() {
 bool frmPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == lstFiltros->viewport() && evento->type() == QEvent::MouseButtonPress) {
     auto* raton = static_cast<QMouseEvent*>(evento);
-    // The right button switches the selected row, wherever the pointer is.
+    // The right button switches the row under the pointer, which becomes the
+    // selected one; outside every row it does nothing.
     if (raton->button() == Qt::RightButton) {
-      if (lstFiltros->isEnabled()) lstFiltros_ClickDerecho();
+      const QModelIndex bajoPuntero = lstFiltros->indexAt(raton->position().toPoint());
+      if (lstFiltros->isEnabled() && bajoPuntero.isValid()) {
+        lstFiltros->setCurrentRow(bajoPuntero.row());
+        lstFiltros_ClickDerecho();
+      }
       return true;
     }
   }

@@ -109,6 +109,9 @@ void DelegadoListaFiltros::paint(QPainter* pintor, const QStyleOptionViewItem& o
     pintor->fillRect(opcion.rect, fondo.isValid() ? fondo : COLOR_FILA_PAR);
     pintor->setPen(fondo == COLOR_TEXTO_FILA ? QColor(Qt::white) : COLOR_TEXTO_FILA);
   }
+  // A locked list must look locked.
+  if (!(opcion.state & QStyle::State_Enabled))
+    pintor->setPen(paleta.color(QPalette::Disabled, QPalette::Text));
   pintor->setFont(opcion.font);
   pintor->drawText(opcion.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, texto);
   if (foco) {

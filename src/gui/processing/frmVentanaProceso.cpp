@@ -15,6 +15,7 @@
 #include "core/almacen.h"
 #include "core/formato.h"
 #include "filters/geometria.h"
+#include "gui/comun/accesible.h"
 #include "gui/filters/imagenes_filtro.h"
 #include "gui/processing/frmGarantiasTOTAL.h"
 #include "platform/api/plataforma.h"
@@ -35,9 +36,8 @@ void PonerFondo(QLabel* l, const QColor& color) {
 }
 
 QLabel* Cuenta(QWidget* padre, const QString& nombre, const QString& accesible) {
-  auto* l = new QLabel(padre);
+  auto* l = new EtiquetaValor(accesible, QString(), padre);
   l->setObjectName(nombre);
-  l->setAccessibleName(accesible);
   l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   l->setMinimumWidth(90);
@@ -150,9 +150,9 @@ QGroupBox* frmVentanaProceso::ConstruirRejilla() {
     QFont f = lblNumero[i]->font();
     f.setBold(true);
     lblNumero[i]->setFont(f);
-    lblN[i] = new QLabel(marco);
+    lblN[i] = new EtiquetaValor(QStringLiteral("Porcentaje del número %1").arg(numero), QString(),
+                                marco);
     lblN[i]->setObjectName(QStringLiteral("lblN(%1)").arg(i));
-    lblN[i]->setAccessibleName(QStringLiteral("Porcentaje del número %1").arg(numero));
     lblN[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
     lblN[i]->setAlignment(Qt::AlignCenter);
     lblN[i]->setMinimumWidth(48);

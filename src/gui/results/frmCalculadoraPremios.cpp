@@ -25,15 +25,20 @@ namespace {
 const std::array<QString, CATEGORIAS_CALCULADORA> kFilas = {
     QStringLiteral("De 6 :"), QStringLiteral("De 5+C :"), QStringLiteral("De 5 :"),
     QStringLiteral("De 4 :"), QStringLiteral("De 3 :")};
+// The category of each row, as the boxes' names say it.
+const std::array<QString, CATEGORIAS_CALCULADORA> kCategorias = {
+    QStringLiteral("6"), QStringLiteral("5+C"), QStringLiteral("5"), QStringLiteral("4"),
+    QStringLiteral("3")};
 const QStringList kDias = {QStringLiteral("L"), QStringLiteral("M"), QStringLiteral("X"),
                            QStringLiteral("J"), QStringLiteral("V"), QStringLiteral("S"),
                            QStringLiteral("D")};
 
-QLineEdit* Caja(QWidget* padre, const QString& nombre, const QString& texto, int largo,
-                bool soloLectura = false, bool derecha = false) {
+// `rotulo`: the caption beside the box, which a screen reader names it by.
+QLineEdit* Caja(QWidget* padre, const QString& nombre, const QString& rotulo, const QString& texto,
+                int largo, bool soloLectura = false, bool derecha = false) {
   auto* c = new QLineEdit(texto, padre);
   c->setObjectName(nombre);
-  c->setAccessibleName(nombre);
+  c->setAccessibleName(rotulo);
   if (largo > 0) c->setMaxLength(largo);
   c->setReadOnly(soloLectura);
   if (derecha) c->setAlignment(Qt::AlignRight);
@@ -72,10 +77,12 @@ void frmCalculadoraPremios::ConstruirControles() {
   for (int k = 0; k < CATEGORIAS_CALCULADORA; ++k) {
     const size_t i = static_cast<size_t>(k);
     calc->addWidget(new QLabel(kFilas[i], fraCalculadora), k + 1, 0);
+    const QString de = QStringLiteral(" de ") + kCategorias[i];
     txtCalculadoraPremios[i] = Caja(fraCalculadora, QStringLiteral("txtCalculadoraPremios%1").arg(k),
-                                    QStringLiteral("0"), 8);
+                                    QStringLiteral("Aciertos") + de, QStringLiteral("0"), 8);
     txtCalculadoraEuros[i] = Caja(fraCalculadora, QStringLiteral("txtCalculadoraEuros%1").arg(k),
-                                  QStringLiteral("0"), 16, false, true);
+                                  QStringLiteral("Premios") + de, QStringLiteral("0"), 16, false,
+                                  true);
     InstalarValidarTecla(txtCalculadoraPremios[i], MODO_TECLA_DIGITOS);
     InstalarValidarTecla(txtCalculadoraEuros[i], MODO_TECLA_DECIMAL);
     // Typing alone does not recompute: leaving a box does.
@@ -86,42 +93,49 @@ void frmCalculadoraPremios::ConstruirControles() {
 
     sorteo->addWidget(new QLabel(kFilas[i], frmPremiosSorteo), k + 1, 0);
     txtSorteoAciertos[i] = Caja(frmPremiosSorteo, QStringLiteral("txtSorteoAciertos%1").arg(k),
-                                QStringLiteral("0"), 8, true);
+                                QStringLiteral("Acertantes") + de, QStringLiteral("0"), 8, true);
     txtSorteoPremios[i] = Caja(frmPremiosSorteo, QStringLiteral("txtSorteoPremios%1").arg(k),
-                               QStringLiteral("0"), 16, true, true);
+                               QStringLiteral("Premios del sorteo") + de, QStringLiteral("0"), 16,
+                               true, true);
     sorteo->addWidget(txtSorteoAciertos[i], k + 1, 1);
     sorteo->addWidget(txtSorteoPremios[i], k + 1, 2);
   }
-  txtPremiosTOTAL = Caja(fraCalculadora, QStringLiteral("txtPremiosTOTAL"), QString(), 0, true, true);
-  txtPorcentajeTOTAL = Caja(fraCalculadora, QStringLiteral("txtPorcentajeTOTAL"), QString(), 0, true, true);
+  txtPremiosTOTAL = Caja(fraCalculadora, QStringLiteral("txtPremiosTOTAL"),
+                         QStringLiteral("Total de premios"), QString(), 0, true, true);
+  txtPorcentajeTOTAL = Caja(fraCalculadora, QStringLiteral("txtPorcentajeTOTAL"),
+                            QStringLiteral("Porcentaje del total"), QString(), 0, true, true);
   calc->addWidget(new QLabel(QStringLiteral("Total :"), fraCalculadora), 6, 0);
   calc->addWidget(txtPremiosTOTAL, 6, 2);
   calc->addWidget(txtPorcentajeTOTAL, 7, 2);
   cmdIniCalculadoraPremios = CrearBotonImagen(fraCalculadora, QStringLiteral("cmdIniCalculadoraPremios"),
-                                              Imagen::Ninguno,
+                                              Imagen::Limpiar,
                                               QStringLiteral("Inicializa los datos de la calculadora"));
   cmdVerInformePremios = CrearBotonImagen(fraCalculadora, QStringLiteral("cmdVerInformePremios"),
-                                          Imagen::Todos, QStringLiteral("Ver informe resumen de los premios"));
+                                          Imagen::Informe,
+                                          QStringLiteral("Ver informe resumen de los premios"));
   connect(cmdIniCalculadoraPremios, &QToolButton::clicked, this, [this] { cmdIniCalculadoraPremios_Click(); });
   connect(cmdVerInformePremios, &QToolButton::clicked, this, [this] { cmdVerInformePremios_Click(); });
   calc->addWidget(cmdIniCalculadoraPremios, 8, 0);
   calc->addWidget(cmdVerInformePremios, 8, 1);
 
   auto* consulta = new QGridLayout;
-  txtDia = Caja(this, QStringLiteral("txtDia"), QString(), 4);
-  txtMes = Caja(this, QStringLiteral("txtMes"), QString(), 4);
-  txtAnio = Caja(this, QStringLiteral("txtAnio"), QString(), 4);
+  txtDia = Caja(this, QStringLiteral("txtDia"), QStringLiteral("Día del sorteo"), QString(), 4);
+  txtMes = Caja(this, QStringLiteral("txtMes"), QStringLiteral("Mes del sorteo"), QString(), 4);
+  txtAnio = Caja(this, QStringLiteral("txtAnio"), QStringLiteral("Año del sorteo"), QString(), 4);
   for (QLineEdit* c : {txtDia, txtMes, txtAnio}) InstalarValidarTecla(c, MODO_TECLA_DIGITOS);
   cboDia = new QComboBox(this);
   cboDia->setObjectName(QStringLiteral("cboDia"));
   cboDia->setAccessibleName(QStringLiteral("Día"));
   cboDia->addItems(kDias);
   cboDia->setEnabled(false);
-  txtNumeroSorteo = Caja(this, QStringLiteral("txtNumeroSorteo"), QStringLiteral("0"), 4);
+  txtNumeroSorteo = Caja(this, QStringLiteral("txtNumeroSorteo"), QStringLiteral("Nº de Sorteo"),
+                         QStringLiteral("0"), 4);
   InstalarValidarTecla(txtNumeroSorteo, MODO_TECLA_DIGITOS);
   txtNumeroSorteo->setEnabled(false);
-  txtRecaudacion = Caja(this, QStringLiteral("txtRecaudacion"), QStringLiteral("0"), 0, true);
-  txtBote = Caja(this, QStringLiteral("txtBote"), QStringLiteral("0"), 0, true);
+  txtRecaudacion = Caja(this, QStringLiteral("txtRecaudacion"), QStringLiteral("Recaudación"),
+                        QStringLiteral("0"), 0, true);
+  txtBote = Caja(this, QStringLiteral("txtBote"), QStringLiteral("Fondo de Bote"),
+                 QStringLiteral("0"), 0, true);
   cmdConsultarSorteo = new QPushButton(QStringLiteral("&Consultar por Fecha de Sorteo"), this);
   cmdConsultarSorteo->setObjectName(QStringLiteral("cmdConsultarSorteo"));
   cmdConsultarSorteo->setToolTip(QStringLiteral("Consultar un sorteo por Fecha"));

@@ -110,7 +110,7 @@ void frmEscrutar::ConstruirControles() {
   auto* marcas = new QHBoxLayout;
   lblTipoCombinacion = Etiqueta(this, QStringLiteral("lblTipoCombinacion"),
                                 QStringLiteral("0 Números Seleccionados"));
-  imgININumeros = CrearBotonImagen(this, QStringLiteral("imgININumeros"), Imagen::Ninguno,
+  imgININumeros = CrearBotonImagen(this, QStringLiteral("imgININumeros"), Imagen::Limpiar,
                                    QStringLiteral("Inicializa todos los números"));
   connect(imgININumeros, &QToolButton::clicked, this, [this] { imgININumeros_Click(); });
   marcas->addWidget(lblTipoCombinacion);

@@ -38,10 +38,12 @@ QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto) {
   return l;
 }
 
-QLineEdit* Caja(QWidget* padre, const QString& nombre, const QString& texto, int largo) {
+// `rotulo`: what a screen reader names the box by.
+QLineEdit* Caja(QWidget* padre, const QString& nombre, const QString& rotulo, const QString& texto,
+                int largo) {
   auto* c = new QLineEdit(texto, padre);
   c->setObjectName(nombre);
-  c->setAccessibleName(nombre);
+  c->setAccessibleName(rotulo);
   c->setMaxLength(largo);
   InstalarValidarTecla(c, MODO_TECLA_DIGITOS);
   return c;
@@ -106,6 +108,7 @@ void frmMultiEscrutinioEstadistico::ConstruirControles() {
   txtFicheroASCII = new QLineEdit(this);
   txtFicheroASCII->setObjectName(QStringLiteral("txtFicheroASCII"));
   txtFicheroASCII->setReadOnly(true);
+  txtFicheroASCII->setAccessibleName(QStringLiteral("Fichero de apuestas"));
   lblApuCargadas = Etiqueta(this, QStringLiteral("lblApuCargadas"), QStringLiteral("0"));
   auto* apuestas = new QHBoxLayout;
   apuestas->addWidget(new QLabel(QStringLiteral("Abrir fichero :"), this));
@@ -116,10 +119,14 @@ void frmMultiEscrutinioEstadistico::ConstruirControles() {
 
   fraConsultas = new QGroupBox(QStringLiteral("Consultas"), this);
   fraConsultas->setObjectName(QStringLiteral("fraConsultas"));
-  txtTemporadaDESDE = Caja(fraConsultas, QStringLiteral("txtTemporadaDESDE"), QStringLiteral("1985"), 4);
-  txtTemporadaHASTA = Caja(fraConsultas, QStringLiteral("txtTemporadaHASTA"), QStringLiteral("2015"), 4);
-  txtSorteoDESDE = Caja(fraConsultas, QStringLiteral("txtSorteoDESDE"), QStringLiteral("1"), 3);
-  txtSorteoHASTA = Caja(fraConsultas, QStringLiteral("txtSorteoHASTA"), QStringLiteral("999"), 3);
+  txtTemporadaDESDE = Caja(fraConsultas, QStringLiteral("txtTemporadaDESDE"),
+                           QStringLiteral("Año desde"), QStringLiteral("1985"), 4);
+  txtTemporadaHASTA = Caja(fraConsultas, QStringLiteral("txtTemporadaHASTA"),
+                           QStringLiteral("Año hasta"), QStringLiteral("2015"), 4);
+  txtSorteoDESDE = Caja(fraConsultas, QStringLiteral("txtSorteoDESDE"),
+                        QStringLiteral("Nº Sorteo desde"), QStringLiteral("1"), 3);
+  txtSorteoHASTA = Caja(fraConsultas, QStringLiteral("txtSorteoHASTA"),
+                        QStringLiteral("Nº Sorteo hasta"), QStringLiteral("999"), 3);
   cboDia = new QComboBox(fraConsultas);
   cboDia->setObjectName(QStringLiteral("cboDia"));
   cboDia->setAccessibleName(QStringLiteral("Día"));

@@ -84,7 +84,8 @@ void frmMultiEscrutinioMultiFichero::ConstruirControles() {
   cmdDesdeFicheroSORTEOS = Boton(this, QStringLiteral("cmdDesdeFicheroSORTEOS"), QStringLiteral("..."),
                                  QStringLiteral("Abrir un fichero de Sorteos"));
   imgINICombinacionSORTEOS = CrearBotonImagen(this, QStringLiteral("imgINICombinacionSORTEOS"),
-                                              Imagen::Ninguno, QStringLiteral("Inicializa el fichero de Sorteos"));
+                                              Imagen::Limpiar,
+                                              QStringLiteral("Inicializa el fichero de Sorteos"));
   lblApuCargadas = new QLabel(QStringLiteral("0"), this);
   lblApuCargadas->setObjectName(QStringLiteral("lblApuCargadas"));
   connect(cmdDesdeFicheroSORTEOS, &QPushButton::clicked, this, [this] { cmdDesdeFicheroSORTEOS_Click(); });

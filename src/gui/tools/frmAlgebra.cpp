@@ -48,8 +48,10 @@ frmAlgebra::frmAlgebra(Almacen& almacen_, Plataforma& plataforma_, QWidget* padr
   auto* sistemas = new QHBoxLayout;
   sistemas->addWidget(ConstruirSistema(0));
   sistemas->addWidget(ConstruirSistema(1));
+  // The operations beside the systems, not under them, so the window fits a
+  // laptop screen's height.
+  sistemas->addWidget(ConstruirOperaciones());
   raiz->addLayout(sistemas);
-  raiz->addWidget(ConstruirOperaciones());
 
   txtVentanaResultados = new QPlainTextEdit(this);
   txtVentanaResultados->setObjectName(QStringLiteral("txtVentanaResultados"));
@@ -95,6 +97,7 @@ QGroupBox* frmAlgebra::ConstruirSistema(int k) {
   auto* f = new QGridLayout(fichero);
   auto* caja = new QLineEdit(fichero);
   caja->setObjectName(QStringLiteral("txtFicheroASCII_%1").arg(k));
+  caja->setAccessibleName(QStringLiteral("Fichero ") + n);
   caja->setReadOnly(true);
   auto* cuenta = new QLabel(QStringLiteral("0"), fichero);
   cuenta->setObjectName(QStringLiteral("txtApuCargadas_%1").arg(k));
@@ -102,7 +105,8 @@ QGroupBox* frmAlgebra::ConstruirSistema(int k) {
   auto* abrir = CrearBotonTexto(fichero, QStringLiteral("cmdDesdeFichero_%1").arg(k),
                            QStringLiteral("Abrir"), QStringLiteral("Abrir una combinación"));
   auto* limpiar = CrearBotonImagen(fichero, QStringLiteral("imgINICombinacion_%1").arg(k),
-                                   Imagen::Ninguno, QStringLiteral("Inicializa toda la combinación"));
+                                   Imagen::Limpiar,
+                                   QStringLiteral("Inicializa toda la combinación"));
   f->addWidget(caja, 0, 0, 1, 3);
   f->addWidget(new QLabel(QStringLiteral("Apuestas:"), fichero), 1, 0);
   f->addWidget(cuenta, 1, 1);

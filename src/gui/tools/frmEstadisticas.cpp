@@ -226,7 +226,8 @@ void frmEstadisticas::CrearControles() {
   txtDatos->setReadOnly(true);
   txtDatos->setFont(mono);
   txtDatos->setAccessibleName(QStringLiteral("Datos"));
-  txtDatos->setMinimumHeight(220);
+  // The data box scrolls; a taller minimum would push the window past a laptop screen.
+  txtDatos->setMinimumHeight(150);
   d->addWidget(lblDatos);
   d->addWidget(txtDatos);
   raiz->addWidget(fraDatos, 1);

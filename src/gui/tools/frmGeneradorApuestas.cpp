@@ -39,7 +39,7 @@ frmGeneradorApuestas::frmGeneradorApuestas(Almacen& almacen_, Plataforma& plataf
   }
   auto* filaGrid = new QHBoxLayout;
   filaGrid->addWidget(picNumeros);
-  imgININumeros = CrearBotonImagen(this, QStringLiteral("imgININumeros"), Imagen::Ninguno,
+  imgININumeros = CrearBotonImagen(this, QStringLiteral("imgININumeros"), Imagen::Limpiar,
                                    QStringLiteral("Inicializa todos los números"));
   filaGrid->addWidget(imgININumeros, 0, Qt::AlignTop);
   marco->addLayout(filaGrid);

@@ -60,7 +60,7 @@ frmGeneradorApuestasXPorcentaje::frmGeneradorApuestasXPorcentaje(Almacen& almace
   }
   auto* filaGrid = new QHBoxLayout;
   filaGrid->addWidget(fraPorcentajes);
-  imgININumeros = CrearBotonImagen(this, QStringLiteral("imgININumeros"), Imagen::Ninguno,
+  imgININumeros = CrearBotonImagen(this, QStringLiteral("imgININumeros"), Imagen::Limpiar,
                                    QStringLiteral("Inicializa todos los porcentajes"));
   filaGrid->addWidget(imgININumeros, 0, Qt::AlignTop);
   marco->addLayout(filaGrid);

@@ -44,6 +44,7 @@ frmSistemasPropios::frmSistemasPropios(Almacen& almacen_, Plataforma& plataforma
   filaFichero->addWidget(new QLabel(QStringLiteral("Abrir fichero :"), fraNumerosORIGEN));
   txtFicheroASCII = new QLineEdit(fraNumerosORIGEN);
   txtFicheroASCII->setObjectName(QStringLiteral("txtFicheroASCII"));
+  txtFicheroASCII->setAccessibleName(QStringLiteral("Fichero abierto"));
   txtFicheroASCII->setReadOnly(true);
   filaFichero->addWidget(txtFicheroASCII);
   cmdDesdeFichero = new QToolButton(fraNumerosORIGEN);

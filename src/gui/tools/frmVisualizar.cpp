@@ -48,6 +48,7 @@ frmVisualizar::frmVisualizar(Almacen& almacen_, Plataforma& plataforma_, QWidget
   filaFichero->addWidget(new QLabel(QStringLiteral("Abrir fichero :"), this));
   txtFicheroASCII = new QLineEdit(this);
   txtFicheroASCII->setObjectName(QStringLiteral("txtFicheroASCII"));
+  txtFicheroASCII->setAccessibleName(QStringLiteral("Fichero abierto"));
   txtFicheroASCII->setReadOnly(true);
   filaFichero->addWidget(txtFicheroASCII);
   cmdDesdeFichero = BotonNavegacion(this, "cmdDesdeFichero", QStyle::SP_DialogOpenButton,
@@ -121,6 +122,7 @@ frmVisualizar::frmVisualizar(Almacen& almacen_, Plataforma& plataforma_, QWidget
   navegacion->addWidget(new QLabel(QStringLiteral("Ir al Boleto :"), this));
   txtIrboleto = new QLineEdit(QStringLiteral("1"), this);
   txtIrboleto->setObjectName(QStringLiteral("txtIrboleto"));
+  txtIrboleto->setAccessibleName(QStringLiteral("Ir al Boleto"));
   InstalarValidarTecla(txtIrboleto, 17);
   navegacion->addWidget(txtIrboleto);
   navegacion->addStretch();

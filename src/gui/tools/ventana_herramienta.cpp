@@ -120,6 +120,7 @@ void VentanaHerramienta::CrearFilaGenerar(QBoxLayout* marco, QLineEdit*& txtApue
   fila->addWidget(new QLabel(QStringLiteral("Nº Apuestas a Generar :"), this));
   txtApuestas = new QLineEdit(QStringLiteral("1"), this);
   txtApuestas->setObjectName(QStringLiteral("txtApuestas"));
+  txtApuestas->setAccessibleName(QStringLiteral("Nº Apuestas a Generar"));
   txtApuestas->setMaxLength(8);
   InstalarValidarTecla(txtApuestas, 1);
   fila->addWidget(txtApuestas);
