@@ -179,4 +179,78 @@ inline void ParaCercanas(uint64_t m, int n, int fallos, F&& f) {
     });
 }
 
+// Calls f(rank) for every bet sharing at least 6 - fallos numbers with `m`,
+// `m` itself included (fallos 0..6): the bets of ParaCercanas, by rank alone.
+// For j numbers swapped, the kept members K (ascending) and the entering
+// y1 < ... < yj interleave; an element's index in the merged set is the count
+// of elements up to it, so with q = |K below y_t| the entering y_t adds
+// C(y_t, q + t) and a kept member with t entering ones below it adds
+// C(s_i, i + 1 + t). Prefix sums of the kept members' terms for each t turn
+// every neighbour into a few additions.
+template <class F>
+inline void ParaRangosCercanos(uint64_t m, int n, int fallos, F&& f) {
+  const auto& C = kBinomios.c;
+  f(Rango(m));
+  int a[6];
+  {
+    uint64_t t = m;
+    for (int i = 0; i < 6; ++i, t &= t - 1) a[i] = std::countr_zero(t);
+  }
+  int ys[64];
+  int ny = 0;
+  for (uint64_t t = Universo(n) & ~m; t; t &= t - 1) ys[ny++] = std::countr_zero(t);
+
+  for (int j = 1; j <= fallos && j <= 6 && j <= ny; ++j) {
+    const int k = 6 - j;
+    // Every j-subset of the six members leaves, in turn.
+    int sale[6];
+    for (int i = 0; i < j; ++i) sale[i] = i;
+    for (;;) {
+      int s[6];
+      for (int i = 0, w = 0, o = 0; i < 6; ++i) {
+        if (o < j && sale[o] == i)
+          ++o;
+        else
+          s[w++] = a[i];
+      }
+      uint32_t P[7][7];  // P[t][q]: the first q kept members with t entering below
+      int kb[64];        // kept members below ys[u]
+      for (int t = 0; t <= j; ++t) {
+        P[t][0] = 0;
+        for (int q = 0; q < k; ++q) P[t][q + 1] = P[t][q] + C[q + 1 + t][s[q]];
+      }
+      for (int u = 0, q = 0; u < ny; ++u) {
+        while (q < k && s[q] < ys[u]) ++q;
+        kb[u] = q;
+      }
+      // The last entering number closes the rank: its term and the kept
+      // members above it, per candidate.
+      uint32_t cierre[64];
+      for (int u = 0; u < ny; ++u) {
+        const int q = kb[u];
+        cierre[u] = P[j - 1][q] + C[q + j][ys[u]] + P[j][k] - P[j][q];
+      }
+      // y_1 .. y_{j-1} by recursion; R is the part of the rank up to y_t.
+      auto entrar = [&](auto& self, int t, int desde, uint32_t R, int qPrevio) -> void {
+        if (t == j) {
+          const uint32_t base = R - P[j - 1][qPrevio];
+          for (int u = desde; u < ny; ++u) f(base + cierre[u]);
+          return;
+        }
+        for (int u = desde; u <= ny - (j - t + 1); ++u) {
+          const int q = kb[u];
+          self(self, t + 1, u + 1, R + P[t - 1][q] - P[t - 1][qPrevio] + C[q + t][ys[u]], q);
+        }
+      };
+      entrar(entrar, 1, 0, 0, 0);
+
+      int i = j - 1;
+      while (i >= 0 && sale[i] == 6 - j + i) --i;
+      if (i < 0) break;
+      ++sale[i];
+      for (int w = i + 1; w < j; ++w) sale[w] = sale[w - 1] + 1;
+    }
+  }
+}
+
 }  // namespace vx::rango
