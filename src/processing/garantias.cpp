@@ -56,8 +56,6 @@ class CuentaSubconjuntos {
     for (int i = 1; i <= kmax_; ++i) cuenta_[i].assign(static_cast<size_t>(binom(n_, i)), 0);
   }
 
-  int kmax() const { return kmax_; }
-
   // Positions 1..n, ascending, at most six.
   void anadirApuesta(const uint8_t* pos, int m) {
     ++apuestas_;

@@ -158,6 +158,9 @@ void MotorReduccion::CiclosSecuenciales(Cobertura& cobertura, std::vector<int32_
       }
       tomadas.push_back(cobertura.rango(c));
       cubiertas += cobertura.cubrirCercanas(c);
+      // With many misses allowed one bet covers millions: the window gets a
+      // turn after each, while Stop is still answered every 100 positions.
+      plataforma_.bombearEventos();
       pct = static_cast<int>(100 * cubiertas / m);
 
       if (ajustes_.modoNumeroApuestas) {
