@@ -140,7 +140,8 @@ TEST(ReduccionEquivalencia, secuencialCoincideConLaReferenciaEnConjuntosGrandes)
   };
   for (const Caso& c : {Caso{23, 0, 0.97, true, 100}, Caso{24, 1, 0.95, true, 100},
                         Caso{23, 2, 0.85, true, 90}, Caso{23, 3, 0.0, false, 100}}) {
-    std::mt19937_64 azar(500 + c.tipo);
+    const uint64_t semilla = 500 + static_cast<uint64_t>(c.tipo);
+    std::mt19937_64 azar(semilla);
     auto a = AlmacenConApuestas(NumerosAlAzar(c.n, azar), c.eliminar, azar);
     if (c.importadas) ComoImportadas(*a);
     Ajustes z;
@@ -150,7 +151,7 @@ TEST(ReduccionEquivalencia, secuencialCoincideConLaReferenciaEnConjuntosGrandes)
     AplicarAjustes(*a, z);
     Parada parada;
     parada.enCiclo = 2;
-    Comparar(*a, parada, Describir(c.n, a->contadorCondicionadas, z, parada, c.importadas, 500));
+    Comparar(*a, parada, Describir(c.n, a->contadorCondicionadas, z, parada, c.importadas, semilla));
   }
 }
 
