@@ -5,13 +5,19 @@
 //   greedy "al 4", 22 numbers with about half of the bets removed (37,306
 //     bets), engine only (the reference's quadruple flips take many minutes);
 //   sequential "al 3", every bet of 30 numbers (593,775 bets), engine and
-//     reference.
+//     reference;
+//   sequential "al 4" and "al 3", every bet of 49 numbers (13,983,816 bets),
+//     engine only.
 // Counters: "apuestas" = final bets, "condicionadas" = bets reduced,
-// "pico_MB" = peak resident memory of the process so far.
+// "pico_MB" = peak resident memory during the run (the store it works on
+// included).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "core/almacen.h"
 #include "core/combinatoria.h"
@@ -52,7 +58,15 @@ std::unique_ptr<Almacen> Sistema(int n, int tipo, bool quitarMitad) {
   return a;
 }
 
+// Forgets the peak resident memory so far, so the next reading is that of
+// the run alone.
+void ReiniciarPico() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
 double PicoMB() {
+  std::ifstream estado("/proc/self/status");
+  std::string linea;
+  while (std::getline(estado, linea))
+    if (linea.rfind("VmHWM:", 0) == 0) return std::stod(linea.substr(6)) / 1024.0;
   rusage uso{};
   getrusage(RUSAGE_SELF, &uso);
   return static_cast<double>(uso.ru_maxrss) / 1024.0;
@@ -62,22 +76,25 @@ template <class Motor>
 void Reducir(benchmark::State& state, int n, int tipo, bool quitarMitad) {
   const std::unique_ptr<Almacen> base = Sistema(n, tipo, quitarMitad);
   int64_t finales = 0;
+  double pico = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto a = std::make_unique<Almacen>(*base);
     vx::bench::PlataformaNula p;
     vx::ProgresoReduccion progreso;
+    ReiniciarPico();
     state.ResumeTiming();
     Motor motor(*a, p, progreso);
     motor.ProcesarSistema();
     finales = a->apuestasFinales.filas();
     state.PauseTiming();
+    pico = std::max(pico, PicoMB());
     a.reset();
     state.ResumeTiming();
   }
   state.counters["apuestas"] = static_cast<double>(finales);
   state.counters["condicionadas"] = static_cast<double>(base->contadorCondicionadas);
-  state.counters["pico_MB"] = PicoMB();
+  state.counters["pico_MB"] = pico;
 }
 
 using Motor = vx::MotorReduccion;
@@ -89,6 +106,8 @@ void BM_Al4_22_MitadQuitada(benchmark::State& s) { Reducir<Motor>(s, 22, 2, true
 void BM_Al3_30_Secuencial(benchmark::State& s) { Reducir<Motor>(s, 30, 3, false); }
 void BM_Al3_30_Secuencial_Referencia(benchmark::State& s) { Reducir<Referencia>(s, 30, 3, false); }
 void BM_Al5_49(benchmark::State& s) { Reducir<Motor>(s, 49, 1, false); }
+void BM_Al4_49_Secuencial(benchmark::State& s) { Reducir<Motor>(s, 49, 2, false); }
+void BM_Al3_49_Secuencial(benchmark::State& s) { Reducir<Motor>(s, 49, 3, false); }
 
 BENCHMARK(BM_Al5_22)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Al5_22_Referencia)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -96,6 +115,8 @@ BENCHMARK(BM_Al4_22_MitadQuitada)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Al3_30_Secuencial)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Al3_30_Secuencial_Referencia)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Al5_49)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Al4_49_Secuencial)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Al3_49_Secuencial)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -60,32 +60,36 @@ inline uint64_t MascaraDePosiciones(const uint8_t* p) {
 
 inline uint64_t Universo(int n) { return n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1; }
 
-// Calls f(mask, rank) for every bet at flag distance 2 of `m` (one member
-// swapped for one of the n - 6 non-members) and, when radio >= 4, also at
-// distance 4 (two swapped). The bet itself is not visited.
-template <class F>
-inline void ParaVecinos(uint64_t m, int n, int radio, F&& f) {
-  if (radio < 2) return;
-  const auto& C = kBinomios.c;
+// The neighbours of `m` by rank and by what was swapped, with the members
+// a[0..5] and the non-members ys[0..ny) as bit indexes, ascending:
+// uno(j, u, rank) for every bet at flag distance 2 (member a[j] out, ys[u] in)
+// and, when radio >= 4, dos(j1, j2, u, v, rank) for every bet at distance 4
+// (a[j1], a[j2] out with j1 < j2; ys[u], ys[v] in with u < v). The bet
+// itself is not visited.
+struct Miembros {
   int a[6];
-  {
+  int ys[64];
+  int ny = 0;
+  Miembros(uint64_t m, int n) {
     uint64_t t = m;
     for (int i = 0; i < 6; ++i, t &= t - 1) a[i] = std::countr_zero(t);
+    for (uint64_t f = Universo(n) & ~m; f; f &= f - 1) ys[ny++] = std::countr_zero(f);
   }
-  const uint64_t fuera = Universo(n) & ~m;
+};
+
+template <class Uno, class Dos>
+inline void ParaVecinosIndexados(uint64_t m, const Miembros& mm, int radio, Uno&& uno, Dos&& dos) {
+  if (radio < 2) return;
+  const auto& C = kBinomios.c;
+  const int* a = mm.a;
+  const int* ys = mm.ys;
+  const int ny = mm.ny;
 
   // One member out (a[j]); y enters. With kb(y) members below y, the other
   // five hold k = kb(y) - [a[j] < y] below it, and the new rank is
   // sum_{i<k} C(s_i, i+1) + C(y, k+1) + sum_{i>=k} C(s_i, i+2).
-  int ys[64];
   int kb[64];
-  int ny = 0;
-  for (uint64_t t = fuera; t; t &= t - 1) {
-    const int y = std::countr_zero(t);
-    ys[ny] = y;
-    kb[ny] = std::popcount(m & ((uint64_t{1} << y) - 1));
-    ++ny;
-  }
+  for (int u = 0; u < ny; ++u) kb[u] = std::popcount(m & ((uint64_t{1} << ys[u]) - 1));
   for (int j = 0; j < 6; ++j) {
     int s[5];
     for (int i = 0, w = 0; i < 6; ++i)
@@ -101,18 +105,16 @@ inline void ParaVecinos(uint64_t m, int n, int radio, F&& f) {
         alto -= C[k + 2][s[k]];
       }
     }
-    const uint64_t sin = m ^ (uint64_t{1} << a[j]);
     const int aj = a[j];
     for (int u = 0; u < ny; ++u) {
       const int y = ys[u];
       const int k = kb[u] - (aj < y);
-      f(sin | (uint64_t{1} << y), base[k] + C[k + 1][y]);
+      uno(j, u, base[k] + C[k + 1][y]);
     }
   }
   if (radio < 4) return;
 
   // Two members out: the other four s[0..3]; y1 < y2 enter.
-  const int* y = ys;
   for (int j1 = 0; j1 < 6; ++j1) {
     for (int j2 = j1 + 1; j2 < 6; ++j2) {
       int s[4];
@@ -125,22 +127,35 @@ inline void ParaVecinos(uint64_t m, int n, int radio, F&& f) {
         p1[i + 1] = p1[i] + C[i + 2][s[i]];
         p2[i + 1] = p2[i] + C[i + 3][s[i]];
       }
-      const uint64_t base = m ^ (uint64_t{1} << a[j1]) ^ (uint64_t{1} << a[j2]);
       int k1 = 0;
       for (int u = 0; u < ny; ++u) {
-        const int y1 = y[u];
+        const int y1 = ys[u];
         while (k1 < 4 && s[k1] < y1) ++k1;
         const uint32_t parte1 = p0[k1] + C[k1 + 1][y1] - p1[k1] + p2[4];
         int k2 = k1;
         for (int v = u + 1; v < ny; ++v) {
-          const int y2 = y[v];
+          const int y2 = ys[v];
           while (k2 < 4 && s[k2] < y2) ++k2;
-          f(base | (uint64_t{1} << y1) | (uint64_t{1} << y2),
-            parte1 + p1[k2] + C[k2 + 2][y2] - p2[k2]);
+          dos(j1, j2, u, v, parte1 + p1[k2] + C[k2 + 2][y2] - p2[k2]);
         }
       }
     }
   }
+}
+
+// Calls f(mask, rank) for every bet at flag distance 2 of `m` (one member
+// swapped for one of the n - 6 non-members) and, when radio >= 4, also at
+// distance 4 (two swapped). The bet itself is not visited.
+template <class F>
+inline void ParaVecinos(uint64_t m, int n, int radio, F&& f) {
+  const Miembros mm(m, n);
+  const auto bit = [](int b) { return uint64_t{1} << b; };
+  ParaVecinosIndexados(
+      m, mm, radio,
+      [&](int j, int u, uint32_t r) { f((m ^ bit(mm.a[j])) | bit(mm.ys[u]), r); },
+      [&](int j1, int j2, int u, int v, uint32_t r) {
+        f((m ^ bit(mm.a[j1]) ^ bit(mm.a[j2])) | bit(mm.ys[u]) | bit(mm.ys[v]), r);
+      });
 }
 
 // Calls f(sub) for every k-subset of the bits of `conjunto` (k <= 6).
@@ -177,6 +192,80 @@ inline void ParaCercanas(uint64_t m, int n, int fallos, F&& f) {
     ParaSubconjuntos(m, j, [&](uint64_t salen) {
       ParaSubconjuntos(fuera, j, [&](uint64_t entran) { f((m ^ salen) | entran); });
     });
+}
+
+// Calls f(rank) for every bet sharing at least 6 - fallos numbers with `m`,
+// `m` itself included (fallos 0..6): the bets of ParaCercanas, by rank alone.
+// For j numbers swapped, the kept members K (ascending) and the entering
+// y1 < ... < yj interleave; an element's index in the merged set is the count
+// of elements up to it, so with q = |K below y_t| the entering y_t adds
+// C(y_t, q + t) and a kept member with t entering ones below it adds
+// C(s_i, i + 1 + t). Prefix sums of the kept members' terms for each t turn
+// every neighbour into a few additions.
+template <class F>
+inline void ParaRangosCercanos(uint64_t m, int n, int fallos, F&& f) {
+  const auto& C = kBinomios.c;
+  f(Rango(m));
+  int a[6];
+  {
+    uint64_t t = m;
+    for (int i = 0; i < 6; ++i, t &= t - 1) a[i] = std::countr_zero(t);
+  }
+  int ys[64];
+  int ny = 0;
+  for (uint64_t t = Universo(n) & ~m; t; t &= t - 1) ys[ny++] = std::countr_zero(t);
+
+  for (int j = 1; j <= fallos && j <= 6 && j <= ny; ++j) {
+    const int k = 6 - j;
+    // Every j-subset of the six members leaves, in turn.
+    int sale[6];
+    for (int i = 0; i < j; ++i) sale[i] = i;
+    for (;;) {
+      int s[6];
+      for (int i = 0, w = 0, o = 0; i < 6; ++i) {
+        if (o < j && sale[o] == i)
+          ++o;
+        else
+          s[w++] = a[i];
+      }
+      uint32_t P[7][7];  // P[t][q]: the first q kept members with t entering below
+      int kb[64];        // kept members below ys[u]
+      for (int t = 0; t <= j; ++t) {
+        P[t][0] = 0;
+        for (int q = 0; q < k; ++q) P[t][q + 1] = P[t][q] + C[q + 1 + t][s[q]];
+      }
+      for (int u = 0, q = 0; u < ny; ++u) {
+        while (q < k && s[q] < ys[u]) ++q;
+        kb[u] = q;
+      }
+      // The last entering number closes the rank: its term and the kept
+      // members above it, per candidate.
+      uint32_t cierre[64];
+      for (int u = 0; u < ny; ++u) {
+        const int q = kb[u];
+        cierre[u] = P[j - 1][q] + C[q + j][ys[u]] + P[j][k] - P[j][q];
+      }
+      // y_1 .. y_{j-1} by recursion; R is the part of the rank up to y_t.
+      auto entrar = [&](auto& self, int t, int desde, uint32_t R, int qPrevio) -> void {
+        if (t == j) {
+          const uint32_t base = R - P[j - 1][qPrevio];
+          for (int u = desde; u < ny; ++u) f(base + cierre[u]);
+          return;
+        }
+        for (int u = desde; u <= ny - (j - t + 1); ++u) {
+          const int q = kb[u];
+          self(self, t + 1, u + 1, R + P[t - 1][q] - P[t - 1][qPrevio] + C[q + t][ys[u]], q);
+        }
+      };
+      entrar(entrar, 1, 0, 0, 0);
+
+      int i = j - 1;
+      while (i >= 0 && sale[i] == 6 - j + i) --i;
+      if (i < 0) break;
+      ++sale[i];
+      for (int w = i + 1; w < j; ++w) sale[w] = sale[w - 1] + 1;
+    }
+  }
 }
 
 }  // namespace vx::rango

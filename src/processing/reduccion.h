@@ -87,6 +87,8 @@ class MotorReduccion {
   bool PrepararConjunto();
   void ReducirPorCobertura();
   void ReducirSecuencial();
+  template <class Cobertura>
+  void CiclosSecuenciales(Cobertura& cobertura, std::vector<int32_t>& orden);
   void BarajarOrden(std::vector<int32_t>& orden, int32_t n);
   void EscribirResultado(const std::vector<uint32_t>& rangos, int64_t r);
 

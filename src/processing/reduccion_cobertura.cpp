@@ -177,6 +177,60 @@ void MotorReduccion::ReducirPorCobertura() {
     descontar(mascara, r);
   };
 
+  // Radius 2: the choice c covers U, the uncovered conditioned bets of its
+  // ball (c and the bets one swap away). Bet by bet, each of U lowers its own
+  // ball; in sum every bet x lowers by |ball(x) ∩ U|, which depends only on
+  // what was swapped: c loses |U|; c - a_j + y_u loses [c in U] + U's row j
+  // + U's column u - [(j, u) in U]; c - a_j - a_k + y_u + y_v loses the four
+  // (j|k, u|v) in U. With a large U that is one pass over the radius-4 ball
+  // instead of |U| passes over radius-2 balls; the counters come out the same.
+  const int64_t bola2 = 1 + 6 * int64_t{n - 6};
+  const int64_t bola4 = bola2 + 15 * int64_t{rango::Binomio(n - 6, 2)};
+  auto marcarRadio2 = [&](uint64_t mascara, uint32_t elegida) {
+    const rango::Miembros mm(mascara, n);
+    uint8_t nueva[6][64] = {};
+    struct Nueva {
+      int j, u;
+      uint32_t rango;
+    } lista[6 * 64];
+    int cuantas = 0;
+    const int propia = e.esCondicionada(elegida) && !cubierta.consultar(elegida);
+    if (propia) cubierta.poner(elegida);
+    rango::ParaVecinosIndexados(
+        mascara, mm, 2,
+        [&](int j, int u, uint32_t rv) {
+          if (!e.esCondicionada(rv) || cubierta.consultar(rv)) return;
+          cubierta.poner(rv);
+          nueva[j][u] = 1;
+          lista[cuantas++] = {j, u, rv};
+        },
+        [](int, int, int, int, uint32_t) {});
+    if ((propia + cuantas) * bola2 <= bola4) {
+      if (propia) descontar(mascara, elegida);
+      for (int i = 0; i < cuantas; ++i)
+        descontar((mascara ^ (uint64_t{1} << mm.a[lista[i].j])) | (uint64_t{1} << mm.ys[lista[i].u]),
+                  lista[i].rango);
+      return;
+    }
+    int fila[6] = {};
+    int columna[64] = {};
+    for (int i = 0; i < cuantas; ++i) {
+      ++fila[lista[i].j];
+      ++columna[lista[i].u];
+    }
+    contadores[elegida] = static_cast<uint16_t>(contadores[elegida] - (propia + cuantas));
+    rango::ParaVecinosIndexados(
+        mascara, mm, 4,
+        [&](int j, int u, uint32_t rv) {
+          contadores[rv] =
+              static_cast<uint16_t>(contadores[rv] - (propia + fila[j] + columna[u] - nueva[j][u]));
+        },
+        [&](int j1, int j2, int u, int v, uint32_t rv) {
+          contadores[rv] = static_cast<uint16_t>(
+              contadores[rv] - (nueva[j1][u] + nueva[j1][v] + nueva[j2][u] + nueva[j2][v]));
+        });
+  };
+
   for (;;) {
     contadores = e.iniciales;  // every cycle starts from the counted values
     cubierta.limpiar();
@@ -210,8 +264,12 @@ void MotorReduccion::ReducirPorCobertura() {
 
       const uint32_t elegida = static_cast<uint32_t>(orden[p]);
       const uint64_t mascara = rango::Mascara(elegida);
-      cubrir(mascara, elegida);
-      if (radio >= 2) rango::ParaVecinos(mascara, n, radio, cubrir);
+      if (radio == 2) {
+        marcarRadio2(mascara, elegida);
+      } else {
+        cubrir(mascara, elegida);
+        if (radio >= 2) rango::ParaVecinos(mascara, n, radio, cubrir);
+      }
       elegidas.push_back(elegida);
 
       const int pct = static_cast<int>(100 * cubiertas / m);

@@ -10,7 +10,11 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <numeric>
+#include <random>
 
 #include "core/almacen.h"
 #include "gui/processing/frmGarantiasTOTAL.h"
@@ -267,6 +271,53 @@ TEST_F(VentanaGarantias, lasGarantiasExtendidasSeVenEnSuVisor) {
   EXPECT_FALSE(v->picVisorMiniGarantias->isVisible());
   EXPECT_TRUE(v->txtResumen->isVisible());
   EXPECT_TRUE(ControlesHabilitados());
+}
+
+TEST_F(VentanaGarantias, detenerLasGarantiasExtendidasDeMuchasApuestasFinales) {
+  // 40,000 final bets of 28 numbers: counting them is long work of its own,
+  // then the subsets of every size are walked. Stop is pressed while the
+  // bets are counted (the second turn the window gets) or once size 4 begins.
+  std::mt19937 g(18);
+  std::vector<std::array<uint8_t, 6>> finales(40000);
+  std::array<uint8_t, 28> numeros;
+  std::iota(numeros.begin(), numeros.end(), 1);
+  for (auto& f : finales) {
+    std::shuffle(numeros.begin(), numeros.end(), g);
+    std::copy(numeros.begin(), numeros.begin() + 6, f.begin());
+  }
+  const QString detenido = QStringLiteral("Proceso de cálculo de mini garantías detenido");
+  const std::function<bool()> momentos[] = {
+      [&] { return p.bombeos >= 2; },
+      [&] { return v->lbltituloProgress->text() == QStringLiteral("Calculando garantías (x si 4) ..."); }};
+  for (const auto& momento : momentos) {
+    Preparar(28, finales);
+    Abrir();
+    p.bombeos = 0;
+    bool stopAlAlcance = false;
+    int64_t bombeosTrasParar = -1;
+    p.alBombear = [&] {
+      if (v->detener) {
+        ++bombeosTrasParar;
+      } else if (momento()) {
+        stopAlAlcance = v->picVentanaGarantias->isVisible() && v->cmdStop->isEnabled() &&
+                        !v->imgVolver->isEnabled();
+        Pulsar(v->cmdStop);
+        bombeosTrasParar = 0;
+      }
+    };
+
+    Pulsar(v->imgGarantiasExtendidas);
+
+    EXPECT_TRUE(stopAlAlcance);
+    // The run ends at the next poll: no further size is started.
+    EXPECT_GE(bombeosTrasParar, 0);
+    EXPECT_LE(bombeosTrasParar, 1);
+    EXPECT_TRUE(v->picVisorMiniGarantias->isVisible());
+    EXPECT_EQ(v->txtMiniGarantias->toPlainText(), detenido);
+    Pulsar(v->cmdCerrarpicMiniGarantias);
+    EXPECT_TRUE(ControlesHabilitados());
+    p.alBombear = nullptr;
+  }
 }
 
 }  // namespace

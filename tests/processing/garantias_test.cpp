@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <numeric>
 #include <random>
 
@@ -100,28 +101,33 @@ Almacen sistemaAleatorio(std::mt19937& g, int n, int r) {
   return a;
 }
 
-TEST(Garantias, igualQueCompararCadaEscenarioConCadaApuesta) {
-  std::mt19937 g(20261212);
+// Every size of option 0 and the conditioned options, against the literal.
+void compararConLiteral(Almacen& a, int32_t r, const std::string& nombre) {
   prueba::PlataformaFalsa p;
   ControlGarantias control;
+  const int n = a.numNumerosSeleccionados;
+  for (int k = 1; k <= 6; ++k) {
+    EstadisticasGarantias rapida;
+    int64_t total = 0;
+    ASSERT_EQ(CalcularGarantiasSistemaTotal(a, p, control, r, k, rapida, &total),
+              FinCalculo::Completado);
+    EXPECT_EQ(total, static_cast<int64_t>(CalcularCombinaciones(n, k)));
+    esperarIguales(rapida, totalLiteral(a, r, k), nombre + " k=" + std::to_string(k));
+  }
+  const auto M = static_cast<int32_t>(a.apuestasCondicionadas.filas());
+  EstadisticasGarantias rapida;
+  ASSERT_EQ(CalcularGarantiasSistemaCondicionado(a, p, control, M, r, rapida),
+            FinCalculo::Completado);
+  esperarIguales(rapida, condicionadoLiteral(a, M, r), nombre + " condicionado");
+}
+
+TEST(Garantias, igualQueCompararCadaEscenarioConCadaApuesta) {
+  std::mt19937 g(20261212);
   for (int caso = 0; caso < 24; ++caso) {
     const int n = 8 + caso % 7;
     const int r = 1 + static_cast<int>(g() % 60);
     Almacen a = sistemaAleatorio(g, n, r);
-    const std::string nombre = "n=" + std::to_string(n) + " r=" + std::to_string(r);
-    for (int k = 1; k <= 6; ++k) {
-      EstadisticasGarantias rapida;
-      int64_t total = 0;
-      ASSERT_EQ(CalcularGarantiasSistemaTotal(a, p, control, r, k, rapida, &total),
-                FinCalculo::Completado);
-      EXPECT_EQ(total, static_cast<int64_t>(CalcularCombinaciones(n, k)));
-      esperarIguales(rapida, totalLiteral(a, r, k), nombre + " k=" + std::to_string(k));
-    }
-    const auto M = static_cast<int32_t>(a.apuestasCondicionadas.filas());
-    EstadisticasGarantias rapida;
-    ASSERT_EQ(CalcularGarantiasSistemaCondicionado(a, p, control, M, r, rapida),
-              FinCalculo::Completado);
-    esperarIguales(rapida, condicionadoLiteral(a, M, r), nombre + " condicionado");
+    compararConLiteral(a, r, "n=" + std::to_string(n) + " r=" + std::to_string(r));
   }
 }
 
@@ -256,36 +262,63 @@ TEST(MiniGarantias, seisNumerosYSuUnicaApuesta) {
   EXPECT_TRUE(texto.endsWith(QStringLiteral("100,000% 2 si 6 (1 Apu.)\r\n\r\n")));
 }
 
+// Literal: a subset counts at level j when some bet holds j of its numbers.
+QString miniLiteral(const Almacen& a) {
+  prueba::PlataformaFalsa p;
+  QString esperado = QStringLiteral("DETALLE DE MINI GARANTIAS\r\n");
+  for (int i = 2; i <= 6; ++i) {
+    Almacen copia = a;
+    const int32_t S = GenerarCombinaciones(copia, p, i, 6);
+    std::array<int64_t, 7> cuenta{};
+    for (int32_t s = 1; s <= S; ++s) {
+      uint8_t sub[6] = {};
+      for (int l = 0; l < i; ++l) sub[l] = a.numerosSeleccionados[copia.apuestas(s, l + 1)];
+      int mejor = 0;
+      for (int64_t b = 1; b <= a.apuestasFinales.filas(); ++b)
+        mejor = std::max(mejor, aciertos(sub, a.apuestasFinales.fila(b)));
+      for (int j = 2; j <= mejor; ++j) ++cuenta[j];
+    }
+    for (int j = i; j >= 2; --j) {
+      const double pct = cuenta[j] * 100.0 / S;
+      QString cifra = QString::number(pct, 'f', 3).replace(QLatin1Char('.'), QLatin1Char(','));
+      while (cifra.indexOf(QLatin1Char(',')) < 3) cifra.prepend(QLatin1Char('0'));
+      esperado += cifra + QStringLiteral("% %1 si %2 (%3 Apu.)\r\n").arg(j).arg(i).arg(cuenta[j]);
+    }
+    esperado += QStringLiteral("\r\n");
+  }
+  return esperado;
+}
+
 TEST(MiniGarantias, cuentaCadaSubconjuntoUnaVezPorNivel) {
-  // Literal: a subset counts at level j when some bet holds j of its numbers.
   std::mt19937 g(99);
   for (int caso = 0; caso < 6; ++caso) {
     Almacen a = sistemaAleatorio(g, 9 + caso, 1 + caso * 7);
     prueba::PlataformaFalsa p;
     ControlGarantias control;
-    const QString texto = CalcularMiniGarantias(a, p, control, 6);
-    QString esperado = QStringLiteral("DETALLE DE MINI GARANTIAS\r\n");
-    for (int i = 2; i <= 6; ++i) {
-      Almacen copia = a;
-      const int32_t S = GenerarCombinaciones(copia, p, i, 6);
-      std::array<int64_t, 7> cuenta{};
-      for (int32_t s = 1; s <= S; ++s) {
-        uint8_t sub[6] = {};
-        for (int l = 0; l < i; ++l) sub[l] = a.numerosSeleccionados[copia.apuestas(s, l + 1)];
-        int mejor = 0;
-        for (int64_t b = 1; b <= a.apuestasFinales.filas(); ++b)
-          mejor = std::max(mejor, aciertos(sub, a.apuestasFinales.fila(b)));
-        for (int j = 2; j <= mejor; ++j) ++cuenta[j];
-      }
-      for (int j = i; j >= 2; --j) {
-        const double pct = cuenta[j] * 100.0 / S;
-        QString cifra = QString::number(pct, 'f', 3).replace(QLatin1Char('.'), QLatin1Char(','));
-        while (cifra.indexOf(QLatin1Char(',')) < 3) cifra.prepend(QLatin1Char('0'));
-        esperado += cifra + QStringLiteral("% %1 si %2 (%3 Apu.)\r\n").arg(j).arg(i).arg(cuenta[j]);
-      }
-      esperado += QStringLiteral("\r\n");
-    }
-    EXPECT_EQ(texto, esperado) << caso;
+    EXPECT_EQ(CalcularMiniGarantias(a, p, control, 6), miniLiteral(a)) << caso;
+  }
+}
+
+TEST(Garantias, muchasApuestasFinalesIgualQueCompararCadaEscenario) {
+  // More final bets than a share of the selection's bets, repeats among them,
+  // and some holding numbers that are not marked (they can never be hit).
+  std::mt19937 g(4242);
+  for (int n : {6, 7, 9, 11}) {
+    const auto todas = static_cast<int>(CalcularCombinaciones(n, 6) + 0.5);
+    const int r = todas / 4 + 1 + static_cast<int>(g() % (2 * todas));
+    Almacen a = sistemaAleatorio(g, n, r);
+    std::vector<uint8_t> sinMarcar;
+    for (uint8_t v = 1; v <= 49; ++v)
+      if (std::find(a.numerosSeleccionados.begin() + 1, a.numerosSeleccionados.end(), v) ==
+          a.numerosSeleccionados.end())
+        sinMarcar.push_back(v);
+    for (int b = 1; b <= r; b += 5)
+      for (int c = 1; c <= 1 + b % 3; ++c) a.apuestasFinales(b, c) = sinMarcar[(b + c) % sinMarcar.size()];
+    const std::string nombre = "n=" + std::to_string(n) + " r=" + std::to_string(r);
+    compararConLiteral(a, r, nombre);
+    prueba::PlataformaFalsa p;
+    ControlGarantias control;
+    EXPECT_EQ(CalcularMiniGarantias(a, p, control, 6), miniLiteral(a)) << nombre;
   }
 }
 
@@ -296,6 +329,38 @@ TEST(MiniGarantias, unaParadaBorraTodoElTexto) {
   PararAlSondear control;
   EXPECT_EQ(CalcularMiniGarantias(a, p, control, 6),
             QStringLiteral("Proceso de cálculo de mini garantías detenido"));
+}
+
+// A desktop whose Stop is pressed at a given pump, before any subset or
+// scenario shows progress.
+class PararEnBombeo : public prueba::PlataformaFalsa {
+ public:
+  PararEnBombeo(ControlGarantias& control, int bombeo) : control_(control), bombeo_(bombeo) {}
+  void bombearEventos() override {
+    if (++bombeos == bombeo_) control_.detener = true;
+  }
+
+ private:
+  ControlGarantias& control_;
+  int bombeo_;
+};
+
+class ContarProgreso : public ControlGarantias {
+ public:
+  void mostrarProgreso(int) override { ++veces; }
+  int veces = 0;
+};
+
+TEST(MiniGarantias, unaParadaMientrasSeCuentanLasApuestasFinalesSeAtiende) {
+  // Many final bets: counting them is long work of its own, and a Stop
+  // pressed during it must end the run before any subset is walked.
+  std::mt19937 g(11);
+  Almacen a = sistemaAleatorio(g, 30, 60000);
+  ContarProgreso control;
+  PararEnBombeo p(control, 2);
+  EXPECT_EQ(CalcularMiniGarantias(a, p, control, 6),
+            QStringLiteral("Proceso de cálculo de mini garantías detenido"));
+  EXPECT_EQ(control.veces, 0);
 }
 
 }  // namespace

@@ -127,6 +127,34 @@ TEST(ReduccionEquivalencia, coincideConLaReferenciaEnConjuntosAlAzar) {
   }
 }
 
+// Sets large next to a taken bet's neighbourhood, where the sequential
+// reduction finds the bets it covers from the taken bet instead of comparing
+// it with every bet; with cycles, so the covered flags start afresh and the
+// shuffled orders are walked too.
+TEST(ReduccionEquivalencia, secuencialCoincideConLaReferenciaEnConjuntosGrandes) {
+  struct Caso {
+    int n, tipo;
+    double eliminar;
+    bool importadas;
+    int porcentaje;
+  };
+  for (const Caso& c : {Caso{23, 0, 0.97, true, 100}, Caso{24, 1, 0.95, true, 100},
+                        Caso{23, 2, 0.85, true, 90}, Caso{23, 3, 0.0, false, 100}}) {
+    const uint64_t semilla = 500 + static_cast<uint64_t>(c.tipo);
+    std::mt19937_64 azar(semilla);
+    auto a = AlmacenConApuestas(NumerosAlAzar(c.n, azar), c.eliminar, azar);
+    if (c.importadas) ComoImportadas(*a);
+    Ajustes z;
+    z.tipo = c.tipo;
+    z.porcentaje = c.porcentaje;
+    z.ciclos = true;
+    AplicarAjustes(*a, z);
+    Parada parada;
+    parada.enCiclo = 2;
+    Comparar(*a, parada, Describir(c.n, a->contadorCondicionadas, z, parada, c.importadas, semilla));
+  }
+}
+
 // From 25 numbers the plain lookup is a binary search over sorted keys.
 TEST(ReduccionEquivalencia, coincideConBusquedaBinariaDesde25Numeros) {
   for (int tipo : {0, 1, 2, 3}) {

@@ -58,6 +58,27 @@ TEST(RangoApuestas, vecinosConRangoCorrectoYSinRepetir) {
   }
 }
 
+TEST(RangoApuestas, rangosCercanosSonLosDeLasApuestasCercanas) {
+  std::mt19937_64 azar(8);
+  for (int n : {6, 7, 9, 13, 24, 49}) {
+    for (int prueba = 0; prueba < 4; ++prueba) {
+      std::vector<int> pos = PrimerosNumeros(n);
+      std::shuffle(pos.begin(), pos.end(), azar);
+      uint64_t m = 0;
+      for (int i = 0; i < 6; ++i) m |= uint64_t{1} << (pos[i] - 1);
+      for (int fallos = 0; fallos <= (n > 24 ? 3 : 6); ++fallos) {
+        std::vector<uint32_t> esperados;
+        rango::ParaCercanas(m, n, fallos, [&](uint64_t v) { esperados.push_back(rango::Rango(v)); });
+        std::vector<uint32_t> vistos;
+        rango::ParaRangosCercanos(m, n, fallos, [&](uint32_t r) { vistos.push_back(r); });
+        std::sort(esperados.begin(), esperados.end());
+        std::sort(vistos.begin(), vistos.end());
+        ASSERT_EQ(vistos, esperados) << "n=" << n << " fallos=" << fallos;
+      }
+    }
+  }
+}
+
 TEST(RangoApuestas, rangosDensosEnTodoElConjunto) {
   std::mt19937_64 azar(1);
   auto a = AlmacenConApuestas(PrimerosNumeros(11), 0, azar);
