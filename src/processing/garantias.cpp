@@ -518,18 +518,21 @@ bool GenerarInformeTabulado(Plataforma& plataforma, const TablaGarantias& tabla,
   if (!InformeBlocNotas(plataforma, nombre, texto, AbrirInforme::No, MensajeFallo::SinDescripcion))
     return false;
   if (!abrir) return true;
-  bool bien = true;
+  // The reports are on disk; when the editor fails the player is told where
+  // the first one it could not open is.
+  QString noAbierto;
+  auto abrirUno = [&](const QString& ruta) {
+    if (!plataforma.abrirEnEditor(ruta) && noAbierto.isEmpty()) noAbierto = ruta;
+  };
   if (!selectorEnTodas) {
-    bien = plataforma.abrirEnEditor(RutaInforme(plataforma, nombre));
+    abrirUno(RutaInforme(plataforma, nombre));
   } else {
     for (int k = 6; k >= 1; --k)
-      bien = plataforma.abrirEnEditor(
-                 RutaInforme(plataforma, QStringLiteral("GARANTIAS_si%1").arg(k))) && bien;
+      abrirUno(RutaInforme(plataforma, QStringLiteral("GARANTIAS_si%1").arg(k)));
   }
-  if (!bien)
-    plataforma.mostrarMensaje(QStringLiteral("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS"),
-                              Icono::Critico);
-  return bien;
+  if (noAbierto.isEmpty()) return true;
+  AvisoEditorNoAbierto(plataforma, noAbierto);
+  return false;
 }
 
 QString CalcularMiniGarantias(const Almacen& almacen, Plataforma& plataforma,

@@ -240,6 +240,15 @@ TEST(Garantias, tablaResumenEInforme) {
   GenerarInformeTabulado(p, tabla, e, true, true);
   EXPECT_EQ(p.abiertosEnEditor.size(), 7u);  // the six size reports, si6 first
   EXPECT_TRUE(p.abiertosEnEditor[1].endsWith(QStringLiteral("si6.txt")));
+
+  // Written but not opened: the player is told where the report is.
+  p.editorFunciona = false;
+  EXPECT_FALSE(GenerarInformeTabulado(p, tabla, e, true, false));
+  const QString ruta = QDir::toNativeSeparators(
+      QDir(p.carpetaPrograma()).filePath(QStringLiteral("VELTRAMIX_GARANTIAS_si3.txt")));
+  EXPECT_TRUE(p.ultimoMensaje().startsWith(
+      QStringLiteral("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (")));
+  EXPECT_TRUE(p.ultimoMensaje().contains(ruta)) << p.ultimoMensaje().toStdString();
 }
 
 TEST(Garantias, alinearTexto) {
