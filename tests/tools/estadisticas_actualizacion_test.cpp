@@ -152,6 +152,15 @@ TEST(ActualizacionEstadisticas, respuestasQueNoSirvenDejanElFichero) {
     return Respuesta(QStringLiteral("PRIMITIVA"),
                      QStringLiteral("<COMBINACION %1/>").arg(QString::fromLatin1(atributos)));
   };
+  // A good draw, then one whose line the file's reader would refuse: the
+  // update must not write a file it cannot load again.
+  auto trasUnoBueno = [](const char* numeros) {
+    return Respuesta(QStringLiteral("PRIMITIVA"),
+                     QStringLiteral("<COMBINACION numeros=\"1,2,3,4,5,6\" anio=\"2024\" sorteo=\"1\" "
+                                    "dia=\"L\"/><COMBINACION numeros=\"%1\" anio=\"2024\" "
+                                    "sorteo=\"2\" dia=\"M\"/>")
+                         .arg(QString::fromLatin1(numeros)));
+  };
   const Caso casos[] = {
       {std::nullopt, kErrorAbrir + " (", false},
       {QStringLiteral("<html><body>roto"), kErrorAbrir + " - ", false},
@@ -159,10 +168,15 @@ TEST(ActualizacionEstadisticas, respuestasQueNoSirvenDejanElFichero) {
       {QStringLiteral("<r><PRIMITIVA><SORTEOS><SORTEO/></SORTEOS></PRIMITIVA></r>"), kSinSorteos, true},
       {Respuesta(QStringLiteral("BONOLOTO"), kTresSorteos), kSinSorteos, true},
       {combinacion("numeros=\"1,2,3,4,5,6\" sorteo=\"1\" dia=\"L\""), kErrorAbrir + " (", false},
-      {combinacion("numeros=\"1,2,3,4,5,6\" anio=\"2024\" sorteo=\"256\" dia=\"L\""), kErrorAbrir + " (", false},
+      {combinacion("numeros=\"1,2,3,4,5,6\" anio=\"2024\" sorteo=\"40000\" dia=\"L\""), kErrorAbrir + " (", false},
       {combinacion("numeros=\"1,2,300,4,5,6\" anio=\"2024\" sorteo=\"2\" dia=\"L\""), kErrorAbrir + " (", false},
       {combinacion("numeros=\"1,2,3,4,5,6\" anio=\"dos mil\" sorteo=\"2\" dia=\"L\""), kErrorAbrir + " (", false},
       {combinacion("numeros=\"1,2,3,4,5,6,7,8,9\" anio=\"2024\" sorteo=\"2\" dia=\"L\""), kErrorAbrir + " (", false},
+      {trasUnoBueno(""), kSinSorteos, true},
+      {trasUnoBueno("1,2,3,4,5"), kSinSorteos, true},
+      {trasUnoBueno("1,2,,4,5,6,7,8"), kSinSorteos, true},
+      {trasUnoBueno("1,2,3,4,5,99,7,8"), kSinSorteos, true},
+      {trasUnoBueno("0,2,3,4,5,6"), kSinSorteos, true},
   };
   for (const Caso& c : casos) {
     Actualizacion a;
