@@ -17,6 +17,7 @@
 #include "core/texto_aciertos.h"
 #include "gui/filters/imagenes_filtro.h"
 #include "platform/api/plataforma.h"
+#include "results/historico.h"
 
 namespace vx {
 namespace {
@@ -238,9 +239,15 @@ frmFiltroSORTEOSANTERIORES::frmFiltroSORTEOSANTERIORES(Almacen& a, Plataforma& p
   MostrarGrupo();
 }
 
+// The labels show the history the store holds, the one the calculation uses.
 void frmFiltroSORTEOSANTERIORES::MostrarDatosHistorico() {
   const int n = NumeroSorteos(almacen);
-  if (n <= 0) return;
+  if (n <= 0) {
+    lblSorteosCargados->setText(QStringLiteral("0"));
+    for (QLabel* l : {lblSorteoDESDE, lblTemporadaDESDE, lblSorteoHASTA, lblTemporadaHASTA})
+      l->setText(QStringLiteral("-"));
+    return;
+  }
   lblSorteosCargados->setText(QString::number(n));
   lblSorteoDESDE->setText(QString::number(almacen.historicoSorteo[1]));
   lblTemporadaDESDE->setText(QString::number(almacen.historicoAnio[1]));
@@ -384,20 +391,17 @@ void frmFiltroSORTEOSANTERIORES::cmdCargar_Click() {
   BloquearControles();
   repaint();
   const bool bien = cargar(almacen, plataforma, almacen.tipoJuego) && NumeroSorteos(almacen) > 0;
+  // After a failure the store keeps the history it had: the labels show that one.
+  MostrarDatosHistorico();
   if (bien) {
     const int n = NumeroSorteos(almacen);
-    MostrarDatosHistorico();
-    if (LeerSorteos(txtSorteoMAXIMO).value_or(-1) == 0) txtSorteoMAXIMO->setText(QString::number(n));
-    for (int g = 1; g <= MAX_GRUPOS_SORTEOSANTERIORES; ++g)
-      if (almacen.aciertosMaximoSORTEOS[static_cast<size_t>(g)] == 0)
-        almacen.aciertosMaximoSORTEOS[static_cast<size_t>(g)] = n;
-    ContarSorteosConsulta();
-  } else {
-    lblSorteosCargados->setText(QStringLiteral("0"));
-    for (QLabel* l : {lblSorteoDESDE, lblTemporadaDESDE, lblSorteoHASTA, lblTemporadaHASTA})
-      l->setText(QStringLiteral("-"));
-    ContarSorteosConsulta();
+    // Only a group not in use takes the number of draws as its maximum.
+    if (LeerSorteos(txtSorteoMAXIMO).value_or(-1) == 0 &&
+        !GrupoSorteosEnUso(almacen, almacen.grupoSORTEOSANTERIORES))
+      txtSorteoMAXIMO->setText(QString::number(n));
+    PonerMaximosSinFijar(almacen, n);
   }
+  ContarSorteosConsulta();
   DesbloquearControles();
 }
 
