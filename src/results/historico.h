@@ -22,7 +22,7 @@ struct CargaHistorico {
   // Draw 1 and draw n of the reply (first and last in its order, not the
   // smallest and largest); meaningful when sorteos > 0.
   int16_t anioDesde = 0, anioHasta = 0;
-  uint8_t sorteoDesde = 0, sorteoHasta = 0;
+  int16_t sorteoDesde = 0, sorteoHasta = 0;
 };
 
 // Downloads every "COMBINACION" of almacen.tipoJuego and makes them the

@@ -19,7 +19,7 @@ constexpr int32_t kPasoProgreso = 3000;
 
 // The draw numbers the reader accepts.
 constexpr int64_t kSorteoMinimo = 0;
-constexpr int64_t kSorteoMaximo = 255;
+constexpr int64_t kSorteoMaximo = std::numeric_limits<int16_t>::max();
 
 const QString kErrorImportar = QStringLiteral("ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO");
 
@@ -153,7 +153,7 @@ void CargarFicheroEstadisticas(DatosFicheroEstadisticas& datos, const QString& r
       s.anio.push_back(static_cast<int16_t>(
           LeerEnIntervalo(campos[1], numLinea, QStringLiteral("el año"),
                           std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max())));
-      s.sorteo.push_back(static_cast<uint8_t>(
+      s.sorteo.push_back(static_cast<int16_t>(
           LeerEnIntervalo(campos[2], numLinea, QStringLiteral("el número de sorteo"), kSorteoMinimo,
                           kSorteoMaximo)));
       s.dia.push_back(DiaDeLetra(campos[3].toString()));

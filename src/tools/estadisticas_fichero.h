@@ -28,7 +28,7 @@ inline const QString FICHERO_ESTADISTICAS_LOCAL = QStringLiteral("estadisticas_l
 struct SorteosCargados {
   std::vector<uint8_t> numeros;  // 6 per row, in file order
   std::vector<int16_t> anio;
-  std::vector<uint8_t> sorteo;
+  std::vector<int16_t> sorteo;
   std::vector<uint8_t> dia;      // 1 lunes .. 7 domingo, 0 no known letter
   int32_t n = 0;
 

@@ -24,7 +24,7 @@ void Historico(Almacen& a, const std::vector<Sorteo>& sorteos) {
   for (size_t l = 1; l < n; ++l) {
     const Sorteo& s = sorteos[l - 1];
     a.historicoAnio[l] = static_cast<int16_t>(s.anio);
-    a.historicoSorteo[l] = static_cast<uint8_t>(s.numero);
+    a.historicoSorteo[l] = static_cast<int16_t>(s.numero);
     a.historicoDia[l] = static_cast<uint8_t>(s.dia);
     for (int p = 0; p < 6; ++p) a.historicoNumeros[l][p + 1] = static_cast<uint8_t>(s.numeros[p]);
   }
@@ -75,6 +75,33 @@ struct CasoConsultados {
   int desdeAnio, desdeNumero, hastaAnio, hastaNumero, dia;
   int consultados;
 };
+
+// Draw numbers run past 255 (BONOLOTO) and past 999: a draw is placed by its
+// year first, then its number.
+TEST(SorteosAnteriores, numerosDeSorteoDeMasDeUnByte) {
+  const std::array<int, 6> apuesta = {4, 8, 15, 16, 23, 42};
+  const std::vector<Sorteo> sorteos = {
+      {2024, 300, 1, apuesta}, {2024, 1500, 2, apuesta}, {2025, 1, 3, apuesta}};
+  const CasoConsultados casos[] = {
+      {"del 256 al 2000", 2024, 256, 2024, 2000, 0, 2},
+      {"el 1500 va antes del 1 del año siguiente", 2024, 1000, 2025, 1, 0, 2},
+      {"solo el año siguiente", 2025, 1, 2025, 2000, 0, 1},
+  };
+  PlataformaFalsa plataforma;
+  for (const CasoConsultados& caso : casos) {
+    for (int v = 0; v <= 3; ++v) {
+      auto a = AlmacenConApuestas({apuesta});
+      Historico(*a, sorteos);
+      Grupo(*a, 1, Aceptar({6}), v, v);
+      a->sorteoDesdeAnio[1] = static_cast<int16_t>(caso.desdeAnio);
+      a->sorteoDesdeNumero[1] = static_cast<int16_t>(caso.desdeNumero);
+      a->sorteoHastaAnio[1] = static_cast<int16_t>(caso.hastaAnio);
+      a->sorteoHastaNumero[1] = static_cast<int16_t>(caso.hastaNumero);
+      AplicarFiltroSORTEOSANTERIORES(*a, plataforma);
+      EXPECT_EQ(a->apuestaEliminada[1] == 0, v == caso.consultados) << caso.nombre << ", " << v;
+    }
+  }
+}
 
 TEST(SorteosAnteriores, consultaLosSorteosDeSuIntervaloYSuDia) {
   // Year 2024: 100 (day 3). Year 2025: 85..112 (day 3 from 95 on, 0 before).

@@ -22,7 +22,7 @@ void PonerHistorico(Almacen& a, const std::vector<std::array<int, 3>>& sorteos) 
   a.historicoDia.assign(n + 1, 0);
   for (size_t i = 0; i < n; ++i) {
     a.historicoAnio[i + 1] = static_cast<int16_t>(sorteos[i][0]);
-    a.historicoSorteo[i + 1] = static_cast<uint8_t>(sorteos[i][1]);
+    a.historicoSorteo[i + 1] = static_cast<int16_t>(sorteos[i][1]);
     a.historicoDia[i + 1] = static_cast<uint8_t>(sorteos[i][2]);
     for (int p = 1; p <= 6; ++p) a.historicoNumeros[i + 1][static_cast<size_t>(p)] = static_cast<uint8_t>(p);
   }
@@ -267,6 +267,33 @@ TEST(VentanaSorteosAnteriores, laDescargaNoCambiaElMaximoDeUnGrupoEnUso) {
   EXPECT_EQ(v.txtSorteoMAXIMO->text(), QStringLiteral("2"));
   ASSERT_TRUE(v.imgVolver_Click());
   EXPECT_EQ(e.almacen.aciertosMaximoSORTEOS[1], 0);
+}
+
+// BONOLOTO years run past draw 255; the lists offer up to draw 2000, and a
+// draw is placed by its year first, then its number.
+TEST(VentanaSorteosAnteriores, cargaYCuentaSorteosDeMasDeUnByte) {
+  const GanchoCarga gancho = GanchoDelServicio();
+  EntornoVentanas e;
+  e.almacen.tipoJuego = QStringLiteral("BONOLOTO");
+  frmFiltroSORTEOSANTERIORES v(e.almacen, e.plataforma, nullptr, 2026);
+  e.plataforma.http.responder(RespuestaSorteos(
+      "BONOLOTO", "<COMBINACION numeros='1,2,3,4,5,6' anio='2024' sorteo='300' dia='L'/>"
+                  "<COMBINACION numeros='1,2,3,4,5,7' anio='2024' sorteo='1500' dia='M'/>"
+                  "<COMBINACION numeros='1,2,3,4,5,8' anio='2025' sorteo='1' dia='X'/>"));
+  v.cmdCargar_Click();
+  ASSERT_TRUE(e.plataforma.mensajes.empty()) << e.plataforma.ultimoMensaje().toStdString();
+  EXPECT_EQ(v.lblSorteosCargados->text(), QStringLiteral("3"));
+  EXPECT_EQ(v.lblSorteoDESDE->text(), QStringLiteral("300"));
+  EXPECT_EQ(v.lblSorteoHASTA->text(), QStringLiteral("1"));
+  Elegir(v.cboAnioINI, 2025);
+  Elegir(v.cboSorteoINI, 1);
+  Elegir(v.cboAnioFIN, 2025);
+  Elegir(v.cboSorteoFIN, 2000);
+  EXPECT_EQ(v.lblSorteosConsultados->text(), QStringLiteral("1"));
+  Elegir(v.cboAnioINI, 2024);
+  Elegir(v.cboSorteoINI, 256);
+  Elegir(v.cboAnioFIN, 2024);
+  EXPECT_EQ(v.lblSorteosConsultados->text(), QStringLiteral("2"));
 }
 
 TEST(VentanaSorteosAnteriores, unRangoGuardadoQueLasListasNoOfrecenSeMantiene) {

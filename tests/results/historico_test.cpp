@@ -64,7 +64,7 @@ TEST(Historico, descargaFallidaConservaLoAnterior) {
       {QByteArray(), true, QStringLiteral("ERROR AL ABRIR EL FICHERO DE SORTEOS - ")},
       {QByteArray("<html><p>caído</html>"), true, QStringLiteral("ERROR AL ABRIR EL FICHERO DE SORTEOS - ")},
       {Respuesta("<COMBINACION numeros='1' anio='2022' sorteo='7' dia='L'/>"
-                 "<COMBINACION numeros='1' anio='2022' sorteo='256' dia='L'/>"),
+                 "<COMBINACION numeros='1' anio='2022' sorteo='40000' dia='L'/>"),
        true, QStringLiteral("ERROR AL ABRIR EL FICHERO DE SORTEOS (")},
       {QByteArray(), false, QStringLiteral("ERROR AL ABRIR EL FICHERO DE SORTEOS (")},
   };
@@ -88,6 +88,24 @@ TEST(Historico, descargaFallidaConservaLoAnterior) {
     EXPECT_EQ(e.almacen.historicoSorteo.size(), 4u);
     EXPECT_EQ(e.almacen.aciertosMaximoSORTEOS[5], 0);
   }
+}
+
+// BONOLOTO is drawn six days a week: a year runs past draw 255.
+TEST(Historico, numerosDeSorteoMayoresQueUnByte) {
+  Entorno e;
+  e.almacen.tipoJuego = QStringLiteral("BONOLOTO");
+  e.plataforma.http.responder(
+      Respuesta("<COMBINACION numeros='1,2,3,4,5,6' anio='2024' sorteo='255' dia='J'/>"
+                "<COMBINACION numeros='1,2,3,4,5,7' anio='2024' sorteo='256' dia='V'/>"
+                "<COMBINACION numeros='1,2,3,4,5,8' anio='2024' sorteo='1500' dia='S'/>",
+                "BONOLOTO"));
+  const CargaHistorico c = CargarHistoricoSorteos(e.almacen, e.plataforma);
+  ASSERT_TRUE(c.correcta) << e.plataforma.ultimoMensaje().toStdString();
+  EXPECT_EQ(c.sorteoDesde, 255);
+  EXPECT_EQ(c.sorteoHasta, 1500);
+  ASSERT_EQ(e.almacen.historicoSorteo.size(), 4u);
+  EXPECT_EQ(e.almacen.historicoSorteo[2], 256);
+  EXPECT_EQ(e.almacen.historicoSorteo[3], 1500);
 }
 
 // A well-formed reply that holds no draw of the game (another game's element,

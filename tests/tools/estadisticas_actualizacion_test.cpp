@@ -107,6 +107,23 @@ TEST(ActualizacionEstadisticas, reemplazaElFicheroCargadoSinMezclar) {
   EXPECT_TRUE(prueba::LeerBytes(ruta).endsWith("01,02,03,04,05,49,00,00 2025 3 X\r\n"));
 }
 
+TEST(ActualizacionEstadisticas, losSorteosDeBonolotoPasadoEl255SeGuardanYSeLeen) {
+  Actualizacion a;
+  const QString ruta = a.CargarFichero();
+  a.Responder(Respuesta(QStringLiteral("BONOLOTO"),
+                          QStringLiteral("<COMBINACION numeros=\"5,6,7,8,9,10,11\" anio=\"2025\" "
+                                         "sorteo=\"255\" dia=\"V\"/>"
+                                         "<COMBINACION numeros=\"1,2,3,4,5,49,0\" anio=\"2025\" "
+                                         "sorteo=\"310\" dia=\"S\"/>")));
+  a.plataforma.respuestas = {true};
+  a.Ejecutar(QStringLiteral("BONOLOTO"));
+  ASSERT_EQ(a.plataforma.mensajes.size(), 2u) << a.plataforma.ultimoMensaje().toStdString();
+  EXPECT_EQ(a.plataforma.ultimoMensaje(), "SE HAN ACTUALIZADO 2 COMBINACIONES EN EL FICHERO: " + ruta);
+  EXPECT_EQ(Filas(a.datos.sorteos), (Lista{"5 6 7 8 9 10 / 2025 255 5", "1 2 3 4 5 49 / 2025 310 6"}));
+  EXPECT_EQ(a.datos.sorteoHasta, "310");
+  EXPECT_TRUE(prueba::LeerBytes(ruta).endsWith("01,02,03,04,05,49,00,00 2025 310 S\r\n"));
+}
+
 TEST(ActualizacionEstadisticas, elFicheroLocalExistenteSeCargaYSeReescribeSinPreguntar) {
   Actualizacion a;
   prueba::EscribirTexto(a.carpeta, QStringLiteral("estadisticas_local.txt"),

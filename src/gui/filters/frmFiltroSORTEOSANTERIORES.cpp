@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <limits>
+#include <utility>
 
 #include "core/texto_aciertos.h"
 #include "gui/filters/imagenes_filtro.h"
@@ -312,14 +313,15 @@ void frmFiltroSORTEOSANTERIORES::ContarSorteosConsulta() {
     return;
   }
   const int n = NumeroSorteos(almacen);
-  const int desde = Valor(cboAnioINI) * 1000 + Valor(cboSorteoINI);
-  const int hasta = Valor(cboAnioFIN) * 1000 + Valor(cboSorteoFIN);
+  // A draw is placed by its year first, then its number (which can pass 999).
+  using Clave = std::pair<int, int>;
+  const Clave desde{Valor(cboAnioINI), Valor(cboSorteoINI)};
+  const Clave hasta{Valor(cboAnioFIN), Valor(cboSorteoFIN)};
   const int dia = cboDia->currentIndex();
   int cuenta = 0;
   for (int l = 1; l <= n; ++l) {
     const size_t i = static_cast<size_t>(l);
-    // Draw numbers stay below 1000 (a byte), so year * 1000 + number orders them.
-    const int clave = almacen.historicoAnio[i] * 1000 + almacen.historicoSorteo[i];
+    const Clave clave{almacen.historicoAnio[i], almacen.historicoSorteo[i]};
     if (clave < desde || clave > hasta) continue;
     if (dia != 0 && almacen.historicoDia[i] != dia) continue;
     ++cuenta;
