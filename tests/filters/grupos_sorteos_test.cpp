@@ -76,6 +76,26 @@ struct CasoConsultados {
   int consultados;
 };
 
+// A group of the case's range and weekday that accepts 6 hits in exactly v
+// draws keeps a bet equal to every draw only when v is the number consulted.
+void EsperarConsultados(const std::vector<Sorteo>& sorteos, const std::array<int, 6>& apuesta,
+                        const CasoConsultados& caso) {
+  PlataformaFalsa plataforma;
+  auto a = AlmacenConApuestas({apuesta});
+  Historico(*a, sorteos);
+  for (int v = 0; v <= 32; ++v) {
+    a->apuestaEliminada[1] = 0;
+    Grupo(*a, 20, Aceptar({6}), v, v);
+    a->sorteoDesdeAnio[20] = static_cast<int16_t>(caso.desdeAnio);
+    a->sorteoDesdeNumero[20] = static_cast<int16_t>(caso.desdeNumero);
+    a->sorteoHastaAnio[20] = static_cast<int16_t>(caso.hastaAnio);
+    a->sorteoHastaNumero[20] = static_cast<int16_t>(caso.hastaNumero);
+    a->sorteoDIAS[20] = static_cast<int16_t>(caso.dia);
+    AplicarFiltroSORTEOSANTERIORES(*a, plataforma);
+    EXPECT_EQ(a->apuestaEliminada[1] == 0, v == caso.consultados) << caso.nombre << ", " << v;
+  }
+}
+
 // Draw numbers run past 255 (BONOLOTO) and past 999: a draw is placed by its
 // year first, then its number.
 TEST(SorteosAnteriores, numerosDeSorteoDeMasDeUnByte) {
@@ -87,20 +107,7 @@ TEST(SorteosAnteriores, numerosDeSorteoDeMasDeUnByte) {
       {"el 1500 va antes del 1 del año siguiente", 2024, 1000, 2025, 1, 0, 2},
       {"solo el año siguiente", 2025, 1, 2025, 2000, 0, 1},
   };
-  PlataformaFalsa plataforma;
-  for (const CasoConsultados& caso : casos) {
-    for (int v = 0; v <= 3; ++v) {
-      auto a = AlmacenConApuestas({apuesta});
-      Historico(*a, sorteos);
-      Grupo(*a, 1, Aceptar({6}), v, v);
-      a->sorteoDesdeAnio[1] = static_cast<int16_t>(caso.desdeAnio);
-      a->sorteoDesdeNumero[1] = static_cast<int16_t>(caso.desdeNumero);
-      a->sorteoHastaAnio[1] = static_cast<int16_t>(caso.hastaAnio);
-      a->sorteoHastaNumero[1] = static_cast<int16_t>(caso.hastaNumero);
-      AplicarFiltroSORTEOSANTERIORES(*a, plataforma);
-      EXPECT_EQ(a->apuestaEliminada[1] == 0, v == caso.consultados) << caso.nombre << ", " << v;
-    }
-  }
+  for (const CasoConsultados& caso : casos) EsperarConsultados(sorteos, apuesta, caso);
 }
 
 TEST(SorteosAnteriores, consultaLosSorteosDeSuIntervaloYSuDia) {
@@ -122,22 +129,7 @@ TEST(SorteosAnteriores, consultaLosSorteosDeSuIntervaloYSuDia) {
       {"empieza tras el último", 2026, 2, 2030, 1, 0, 0},
       {"desde después de hasta", 2025, 100, 2025, 99, 0, 0},
   };
-  PlataformaFalsa plataforma;
-  for (const CasoConsultados& caso : casos) {
-    auto a = AlmacenConApuestas({apuesta});
-    Historico(*a, sorteos);
-    for (int v = 0; v <= 32; ++v) {
-      a->apuestaEliminada[1] = 0;
-      Grupo(*a, 20, Aceptar({6}), v, v);
-      a->sorteoDesdeAnio[20] = static_cast<int16_t>(caso.desdeAnio);
-      a->sorteoDesdeNumero[20] = static_cast<int16_t>(caso.desdeNumero);
-      a->sorteoHastaAnio[20] = static_cast<int16_t>(caso.hastaAnio);
-      a->sorteoHastaNumero[20] = static_cast<int16_t>(caso.hastaNumero);
-      a->sorteoDIAS[20] = static_cast<int16_t>(caso.dia);
-      AplicarFiltroSORTEOSANTERIORES(*a, plataforma);
-      EXPECT_EQ(a->apuestaEliminada[1] == 0, v == caso.consultados) << caso.nombre << ", " << v;
-    }
-  }
+  for (const CasoConsultados& caso : casos) EsperarConsultados(sorteos, apuesta, caso);
 }
 
 TEST(SorteosAnteriores, limitesQueNoSeCumplenQuitanTodo) {

@@ -21,9 +21,10 @@ QByteArray Respuesta(const QByteArray& combinaciones, const char* juego = "PRIMI
          juego + "></r>";
 }
 
+// Draw numbers run past 255 (BONOLOTO is drawn six days a week).
 const QByteArray kTres =
-    "<COMBINACION numeros='5,12,20,33,40,41,7,3' anio='2020' sorteo='100' dia='J'/>"
-    "<COMBINACION numeros='' anio='2020' sorteo='101' dia='S'/>"
+    "<COMBINACION numeros='5,12,20,33,40,41,7,3' anio='2020' sorteo='300' dia='J'/>"
+    "<COMBINACION numeros='' anio='2020' sorteo='1301' dia='S'/>"
     "<COMBINACION numeros='1,2,3,4,5,6' anio='2021' sorteo='1' dia='L'/>";
 
 TEST(Historico, cargaEnOrdenDeRespuestaYAjustaMaximosSinFijar) {
@@ -34,7 +35,7 @@ TEST(Historico, cargaEnOrdenDeRespuestaYAjustaMaximosSinFijar) {
   ASSERT_TRUE(c.correcta);
   EXPECT_TRUE(e.plataforma.mensajes.empty());
   EXPECT_EQ(c.sorteos, 3);
-  EXPECT_EQ(c.sorteoDesde, 100);
+  EXPECT_EQ(c.sorteoDesde, 300);
   EXPECT_EQ(c.anioDesde, 2020);
   EXPECT_EQ(c.sorteoHasta, 1);
   EXPECT_EQ(c.anioHasta, 2021);
@@ -43,6 +44,7 @@ TEST(Historico, cargaEnOrdenDeRespuestaYAjustaMaximosSinFijar) {
   EXPECT_EQ(e.almacen.historicoNumeros[1][8], 3);
   EXPECT_EQ(e.almacen.historicoNumeros[2], (std::array<uint8_t, 9>{}));  // empty list counted
   EXPECT_EQ(e.almacen.historicoDia[2], 6);
+  EXPECT_EQ(e.almacen.historicoSorteo[2], 1301);
   EXPECT_EQ(e.almacen.historicoAnio[3], 2021);
   EXPECT_EQ(e.almacen.historicoSorteo[0], 0);
   EXPECT_EQ(e.almacen.aciertosMaximoSORTEOS[1], 3);
@@ -88,24 +90,6 @@ TEST(Historico, descargaFallidaConservaLoAnterior) {
     EXPECT_EQ(e.almacen.historicoSorteo.size(), 4u);
     EXPECT_EQ(e.almacen.aciertosMaximoSORTEOS[5], 0);
   }
-}
-
-// BONOLOTO is drawn six days a week: a year runs past draw 255.
-TEST(Historico, numerosDeSorteoMayoresQueUnByte) {
-  Entorno e;
-  e.almacen.tipoJuego = QStringLiteral("BONOLOTO");
-  e.plataforma.http.responder(
-      Respuesta("<COMBINACION numeros='1,2,3,4,5,6' anio='2024' sorteo='255' dia='J'/>"
-                "<COMBINACION numeros='1,2,3,4,5,7' anio='2024' sorteo='256' dia='V'/>"
-                "<COMBINACION numeros='1,2,3,4,5,8' anio='2024' sorteo='1500' dia='S'/>",
-                "BONOLOTO"));
-  const CargaHistorico c = CargarHistoricoSorteos(e.almacen, e.plataforma);
-  ASSERT_TRUE(c.correcta) << e.plataforma.ultimoMensaje().toStdString();
-  EXPECT_EQ(c.sorteoDesde, 255);
-  EXPECT_EQ(c.sorteoHasta, 1500);
-  ASSERT_EQ(e.almacen.historicoSorteo.size(), 4u);
-  EXPECT_EQ(e.almacen.historicoSorteo[2], 256);
-  EXPECT_EQ(e.almacen.historicoSorteo[3], 1500);
 }
 
 // A well-formed reply that holds no draw of the game (another game's element,

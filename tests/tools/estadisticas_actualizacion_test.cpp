@@ -90,7 +90,7 @@ TEST(ActualizacionEstadisticas, reemplazaElFicheroCargadoSinMezclar) {
                           QStringLiteral("<COMBINACION numeros=\"5,6,7,8,9,10,11\" anio=\"2025\" "
                                          "sorteo=\"2\" dia=\"M\"/>"
                                          "<COMBINACION numeros=\"1,2,3,4,5,49,0,0\" anio=\"2025\" "
-                                         "sorteo=\"3\" dia=\"X\"/>")));
+                                         "sorteo=\"310\" dia=\"X\"/>")));
   a.plataforma.respuestas = {true};
   a.Ejecutar(QStringLiteral("bonoloto"));
 
@@ -101,27 +101,12 @@ TEST(ActualizacionEstadisticas, reemplazaElFicheroCargadoSinMezclar) {
             QStringLiteral("Se van actualizar los datos del fichero '%1' con los del fichero de "
                            "INTERNET del juego BONOLOTO\n¿ Desea continuar ?")
                 .arg(ruta));
-  EXPECT_EQ(Filas(a.datos.sorteos), (Lista{"5 6 7 8 9 10 / 2025 2 2", "1 2 3 4 5 49 / 2025 3 3"}));
+  // BONOLOTO years run past draw 255.
+  EXPECT_EQ(Filas(a.datos.sorteos), (Lista{"5 6 7 8 9 10 / 2025 2 2", "1 2 3 4 5 49 / 2025 310 3"}));
   EXPECT_EQ(a.datos.temporadaDesde, "2025");
-  EXPECT_TRUE(a.datos.datos.isEmpty());
-  EXPECT_TRUE(prueba::LeerBytes(ruta).endsWith("01,02,03,04,05,49,00,00 2025 3 X\r\n"));
-}
-
-TEST(ActualizacionEstadisticas, losSorteosDeBonolotoPasadoEl255SeGuardanYSeLeen) {
-  Actualizacion a;
-  const QString ruta = a.CargarFichero();
-  a.Responder(Respuesta(QStringLiteral("BONOLOTO"),
-                          QStringLiteral("<COMBINACION numeros=\"5,6,7,8,9,10,11\" anio=\"2025\" "
-                                         "sorteo=\"255\" dia=\"V\"/>"
-                                         "<COMBINACION numeros=\"1,2,3,4,5,49,0\" anio=\"2025\" "
-                                         "sorteo=\"310\" dia=\"S\"/>")));
-  a.plataforma.respuestas = {true};
-  a.Ejecutar(QStringLiteral("BONOLOTO"));
-  ASSERT_EQ(a.plataforma.mensajes.size(), 2u) << a.plataforma.ultimoMensaje().toStdString();
-  EXPECT_EQ(a.plataforma.ultimoMensaje(), "SE HAN ACTUALIZADO 2 COMBINACIONES EN EL FICHERO: " + ruta);
-  EXPECT_EQ(Filas(a.datos.sorteos), (Lista{"5 6 7 8 9 10 / 2025 255 5", "1 2 3 4 5 49 / 2025 310 6"}));
   EXPECT_EQ(a.datos.sorteoHasta, "310");
-  EXPECT_TRUE(prueba::LeerBytes(ruta).endsWith("01,02,03,04,05,49,00,00 2025 310 S\r\n"));
+  EXPECT_TRUE(a.datos.datos.isEmpty());
+  EXPECT_TRUE(prueba::LeerBytes(ruta).endsWith("01,02,03,04,05,49,00,00 2025 310 X\r\n"));
 }
 
 TEST(ActualizacionEstadisticas, elFicheroLocalExistenteSeCargaYSeReescribeSinPreguntar) {
