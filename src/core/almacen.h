@@ -181,7 +181,7 @@ struct Almacen {
   // ---- Draw history of SORTEOSANTERIORES: draw 0..n, draw 0 unused ----
   std::vector<std::array<uint8_t, 9>> historicoNumeros;  // [draw][list position 1..8]
   std::vector<int16_t> historicoAnio;
-  std::vector<uint8_t> historicoSorteo;
+  std::vector<int16_t> historicoSorteo;
   std::vector<uint8_t> historicoDia;  // L=1 .. D=7, other 0
 
   // ---- Other shared state ----

@@ -110,10 +110,17 @@ void LeerGRUPOSRELACIONADOS(const QDomNode& filtro, Almacen& a, Fallos& fallos) 
         ParaCadaHijo(grupo, [&](const QDomNode& hijo) {
           const QString nombre = NombreMayusculas(hijo);
           if (nombre == QLatin1String("SUBGRUPOS")) {
-            // The k-th child fills row k of the group, whatever its `numero`
-            // says: the rule expects the filled subgroups first.
+            // The k-th child that names a number fills row k of the group,
+            // whatever its `numero` says, so the filled subgroups stand first
+            // as the window keeps them. A child naming none takes no row: the
+            // writer leaves empty rows out, and a row left empty here would
+            // move the later subgroups up at the next save and reopen.
             int k = 0;
             ParaCadaHijo(hijo, [&](const QDomNode& subgrupo) {
+              std::array<uint8_t, MAX_NUMERO + 1> leida{};
+              if (const auto v = Atributo(subgrupo, "numeros", fallos))
+                LeerIndices(*v, 1, MAX_NUMERO, false, kNumero, fallos, [&](int n) { leida[n] = 1; });
+              if (!TieneNumeros(leida)) return;
               if (++k > SUBGRUPOS_POR_GRUPO) {
                 fallos.anotar(QStringLiteral("Más de %1 subgrupos en el grupo %2")
                                   .arg(SUBGRUPOS_POR_GRUPO)
@@ -121,8 +128,8 @@ void LeerGRUPOSRELACIONADOS(const QDomNode& filtro, Almacen& a, Fallos& fallos) 
                 return;
               }
               auto& fila = a.subgruposGRURELACIONADOS[base + k];
-              if (const auto v = Atributo(subgrupo, "numeros", fallos))
-                LeerIndices(*v, 1, MAX_NUMERO, false, kNumero, fallos, [&](int n) { fila[n] = 1; });
+              for (int n = 1; n <= MAX_NUMERO; ++n)
+                if (leida[n] != 0) fila[n] = 1;
             });
           } else if (nombre == QLatin1String("CONDICIONES")) {
             ParaCadaHijo(hijo, [&](const QDomNode& condicion) {

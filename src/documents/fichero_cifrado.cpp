@@ -277,6 +277,10 @@ int32_t ImportarApuestasEncriptadas(const Almacen& almacen, Plataforma& platafor
     // ascending numbers of the game get through.
     const QString detalle = ComprobarSeisNumeros(valores, maximo, i);
     if (!detalle.isEmpty()) return fallo({}, detalle);
+    // The tools that save bets without choosing a sueño (own systems, the
+    // algebra) write 0; under EURODREAMS it reads as a bet without a seventh
+    // value, so those files reopen in the game they were made in.
+    if (siete && !conReintegros && valores[6] == 0) valores[6] = 1;
     if (siete) {
       if (conReintegros ? valores[6] > 9 : (valores[6] < 1 || valores[6] > 5))
         return fallo({}, conReintegros ? QStringLiteral("REINTEGROS INCORRECTOS")

@@ -38,7 +38,8 @@ bool GuardarApuestasEncriptadas(Plataforma& plataforma, const QString& ruta,
 // rows 0 and n+1 zero) and returns n. At most `tope` bets are read, with the
 // warning "SOLO SE PUEDEN IMPORTAR <tope> APUESTAS" when the file holds more.
 // The seventh value is checked for the current game (0..9 for PRIMITIVA and
-// BONOLOTO, 1..5 for EURODREAMS) and is 1 when the file carries none; the six
+// BONOLOTO, 1..5 for EURODREAMS) and is 1 when the file carries none (a
+// EURODREAMS sueño of 0, which the tools write for no sueño, reads as 1); the six
 // numbers must be ascending within the game's range. Every 10000 bets it
 // reports progress and lets the window system run. A failure shows "ERROR AL
 // IMPORTAR EL FICHERO, FICHERO NO IMPORTADO ( ...)" and returns 0.

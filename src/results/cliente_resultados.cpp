@@ -66,11 +66,12 @@ double Decimal(const QDomElement& e, const QString& nombre, bool blancoEsCero) {
 
 uint8_t Dia(const QDomElement& e) { return DiaDeLetra(Atributo(e, QStringLiteral("dia"))); }
 
-void LeerFechaSorteo(const QDomElement& e, int16_t& anio, uint8_t& sorteo, uint8_t& dia) {
+void LeerFechaSorteo(const QDomElement& e, int16_t& anio, int16_t& sorteo, uint8_t& dia) {
   anio = static_cast<int16_t>(EnteroAtributo(e, QStringLiteral("anio"),
                                              std::numeric_limits<int16_t>::min(),
                                              std::numeric_limits<int16_t>::max()));
-  sorteo = static_cast<uint8_t>(EnteroAtributo(e, QStringLiteral("sorteo"), 0, 255));
+  sorteo = static_cast<int16_t>(
+      EnteroAtributo(e, QStringLiteral("sorteo"), 0, std::numeric_limits<int16_t>::max()));
   dia = Dia(e);
 }
 

@@ -28,7 +28,7 @@ QString DireccionResultados(const QString& servidor, const QString& juego, bool 
 struct CombinacionSorteo {
   std::array<uint8_t, 9> numeros{};
   int16_t anio = 0;
-  uint8_t sorteo = 0;
+  int16_t sorteo = 0;  // 0..32767: BONOLOTO years run past 255 draws
   uint8_t dia = 0;  // 1 Monday ("L") .. 7 Sunday ("D"), 0 for any other text
 };
 
@@ -42,7 +42,7 @@ struct PremioCategoria {
 
 struct DatosSorteo {
   int16_t anio = 0;
-  uint8_t sorteo = 0;
+  int16_t sorteo = 0;
   uint8_t dia = 0;
   QString fecha;
   double recaudacion = 0;

@@ -1,5 +1,7 @@
 #include "results/historico.h"
 
+#include <algorithm>
+
 #include "core/almacen.h"
 #include "platform/api/plataforma.h"
 
@@ -25,12 +27,30 @@ void GuardarHistorico(Almacen& almacen, const std::vector<CombinacionSorteo>& co
   }
 }
 
+bool GrupoSorteosEnUso(const Almacen& almacen, int grupo) {
+  const auto& aciertos = almacen.aciertosSORTEOSANTERIORES[grupo];
+  return std::any_of(aciertos.begin(), aciertos.end(), [](uint8_t v) { return v != 0; });
+}
+
+void PonerMaximosSinFijar(Almacen& almacen, int32_t numSorteos) {
+  for (int g = 1; g <= MAX_GRUPOS_SORTEOSANTERIORES; ++g)
+    if (almacen.aciertosMaximoSORTEOS[g] == 0 && !GrupoSorteosEnUso(almacen, g))
+      almacen.aciertosMaximoSORTEOS[g] = numSorteos;
+}
+
 CargaHistorico CargarHistoricoSorteos(Almacen& almacen, Plataforma& plataforma,
                                       const QString& servidor) {
   PeticionResultados peticion;
   peticion.juego = almacen.tipoJuego;
   peticion.servidor = servidor;
-  const ResultadosDescargados r = DescargarResultados(plataforma, peticion);
+  ResultadosDescargados r = DescargarResultados(plataforma, peticion);
+  // A reply without a draw of the game (an error page that parses, another
+  // game's list) would otherwise wipe the history the user has.
+  if (r.correcto() && r.combinaciones.empty()) {
+    r.fallo = FalloResultados::Descarga;
+    r.descripcion =
+        QStringLiteral("la respuesta no contiene sorteos del juego %1").arg(peticion.juego);
+  }
   CargaHistorico carga;
   // A failed download keeps the history it found: a half-read draw would
   // otherwise reach the filter while the window shows no draws loaded.
@@ -39,13 +59,11 @@ CargaHistorico CargarHistoricoSorteos(Almacen& almacen, Plataforma& plataforma,
   GuardarHistorico(almacen, r.combinaciones);
   carga.correcta = true;
   carga.sorteos = static_cast<int32_t>(r.combinaciones.size());
-  if (carga.sorteos == 0) return carga;
   carga.anioDesde = r.combinaciones.front().anio;
   carga.sorteoDesde = r.combinaciones.front().sorteo;
   carga.anioHasta = r.combinaciones.back().anio;
   carga.sorteoHasta = r.combinaciones.back().sorteo;
-  for (int g = 1; g <= MAX_GRUPOS_SORTEOSANTERIORES; ++g)
-    if (almacen.aciertosMaximoSORTEOS[g] == 0) almacen.aciertosMaximoSORTEOS[g] = carga.sorteos;
+  PonerMaximosSinFijar(almacen, carga.sorteos);
   return carga;
 }
 

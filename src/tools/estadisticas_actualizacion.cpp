@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "platform/api/plataforma.h"
 #include "results/cliente_resultados.h"
@@ -39,7 +40,9 @@ void ActualizarFicheroEstadisticas(DatosFicheroEstadisticas& datos, const QStrin
   }
 
   const std::vector<CombinacionSorteo>& sorteos = respuesta.combinaciones;
-  if (sorteos.empty()) {
+  // Every draw is checked as the reader will check its line before anything
+  // is written: one bad draw would leave a file that no longer loads.
+  if (sorteos.empty() || !std::all_of(sorteos.begin(), sorteos.end(), SorteoLegibleEnFichero)) {
     plataforma.mostrarMensaje(
         QStringLiteral("ERROR AL TRATAR EL FICHERO DE ACTUALIZACION DESDE INTERNET"), Icono::Critico);
     datos.datos.clear();

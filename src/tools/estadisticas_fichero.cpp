@@ -17,6 +17,10 @@ constexpr qsizetype kLongitudMinimaLinea = 25;
 constexpr qsizetype kBytesMinimosLinea = 27;
 constexpr int32_t kPasoProgreso = 3000;
 
+// The draw numbers the reader accepts.
+constexpr int64_t kSorteoMinimo = 0;
+constexpr int64_t kSorteoMaximo = std::numeric_limits<int16_t>::max();
+
 const QString kErrorImportar = QStringLiteral("ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO");
 
 // A malformed line: its description ends up between the message's brackets.
@@ -149,8 +153,9 @@ void CargarFicheroEstadisticas(DatosFicheroEstadisticas& datos, const QString& r
       s.anio.push_back(static_cast<int16_t>(
           LeerEnIntervalo(campos[1], numLinea, QStringLiteral("el año"),
                           std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max())));
-      s.sorteo.push_back(static_cast<uint8_t>(
-          LeerEnIntervalo(campos[2], numLinea, QStringLiteral("el número de sorteo"), 0, 255)));
+      s.sorteo.push_back(static_cast<int16_t>(
+          LeerEnIntervalo(campos[2], numLinea, QStringLiteral("el número de sorteo"), kSorteoMinimo,
+                          kSorteoMaximo)));
       s.dia.push_back(DiaDeLetra(campos[3].toString()));
       ultimoAnio = campos[1];
       ultimoSorteo = campos[2];
@@ -181,6 +186,12 @@ void CargarFicheroEstadisticas(DatosFicheroEstadisticas& datos, const QString& r
                        "El fichero ha de estar en formato: 01,02,03,04,05,06 2007 1 J"),
         Icono::Exclamacion);
   }
+}
+
+bool SorteoLegibleEnFichero(const CombinacionSorteo& sorteo) {
+  for (size_t k = 1; k <= 6; ++k)
+    if (sorteo.numeros[k] < 1 || sorteo.numeros[k] > MAX_NUMERO) return false;
+  return sorteo.sorteo >= kSorteoMinimo && sorteo.sorteo <= kSorteoMaximo;
 }
 
 QByteArray TextoFicheroEstadisticas(const std::vector<CombinacionSorteo>& sorteos) {

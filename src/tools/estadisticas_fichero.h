@@ -28,7 +28,7 @@ inline const QString FICHERO_ESTADISTICAS_LOCAL = QStringLiteral("estadisticas_l
 struct SorteosCargados {
   std::vector<uint8_t> numeros;  // 6 per row, in file order
   std::vector<int16_t> anio;
-  std::vector<uint8_t> sorteo;
+  std::vector<int16_t> sorteo;
   std::vector<uint8_t> dia;      // 1 lunes .. 7 domingo, 0 no known letter
   int32_t n = 0;
 
@@ -64,6 +64,11 @@ using ProgresoCarga = std::function<void(int32_t)>;
 void CargarFicheroEstadisticas(DatosFicheroEstadisticas& datos, const QString& ruta,
                                Plataforma& plataforma, const ProgresoCarga& progreso = {},
                                int32_t limite = TOTAL_COMBINACIONES);
+
+// Whether the line written for a downloaded draw is one the reader takes back:
+// its first six values numbers of 1..49, its year and draw number within the
+// reader's ranges. A draw the service left short or blank is not.
+bool SorteoLegibleEnFichero(const CombinacionSorteo& sorteo);
 
 // The file's text for the draws downloaded from the results service, in
 // their order, CRLF line ends.

@@ -138,23 +138,33 @@ TEST(FicheroCifrado, sinSeptimoValorLeeUno) {
   EXPECT_TRUE(plataforma.mensajes.empty());
 }
 
-TEST(FicheroCifrado, elSuenoCeroSoloValeParaReintegros) {
+// The program's own tools save EURODREAMS bets with a sueño of 0 (no sueño
+// chosen): such a file reads back in every game, the 0 standing for the
+// sueño a file without seventh values gets. Other sueños outside 1..5 stay refused.
+TEST(FicheroCifrado, elSuenoCeroSeLeeComoSinSueno) {
   QTemporaryDir dir;
   const QString ruta =
-      Escribir(dir, "r.VTX", FicheroCifrado({"x", "1", "01,02,03,04,05,06+00"}));
-  for (const char* juego : {"PRIMITIVA", "BONOLOTO"}) {
+      Escribir(dir, "r.VTX", FicheroCifrado({"x", "2", "01,02,03,04,05,06+00", "01,02,03,04,05,07+05"}));
+  struct Caso {
+    const char* juego;
+    const char* septimo;
+  };
+  for (const Caso c : {Caso{"PRIMITIVA", "+0"}, Caso{"BONOLOTO", "+0"}, Caso{"EURODREAMS", "+1"}}) {
     PlataformaFalsa plataforma;
     Almacen almacen;
-    PonerJuego(almacen, juego);
+    PonerJuego(almacen, c.juego);
     TablaApuestas t;
-    EXPECT_EQ(ImportarApuestasEncriptadas(almacen, plataforma, ruta, t), 1) << juego;
-    EXPECT_TRUE(plataforma.mensajes.empty()) << juego;
+    ASSERT_EQ(ImportarApuestasEncriptadas(almacen, plataforma, ruta, t), 2) << c.juego;
+    EXPECT_EQ(Fila(t, 1), std::string("1 2 3 4 5 6") + c.septimo) << c.juego;
+    EXPECT_EQ(Fila(t, 2), "1 2 3 4 5 7+5") << c.juego;
+    EXPECT_TRUE(plataforma.mensajes.empty()) << c.juego;
   }
+  const QString seis = Escribir(dir, "s.VTX", FicheroCifrado({"x", "1", "01,02,03,04,05,06+06"}));
   PlataformaFalsa plataforma;
   Almacen almacen;
   PonerJuego(almacen, "EURODREAMS");
   TablaApuestas t;
-  EXPECT_EQ(ImportarApuestasEncriptadas(almacen, plataforma, ruta, t), 0);
+  EXPECT_EQ(ImportarApuestasEncriptadas(almacen, plataforma, seis, t), 0);
   ASSERT_EQ(plataforma.mensajes.size(), 1u);
   EXPECT_EQ(S(plataforma.mensajes[0].texto), S(kError + " (  SUEÑOS INCORRECTOS)"));
   EXPECT_EQ(plataforma.mensajes[0].icono, Icono::Critico);

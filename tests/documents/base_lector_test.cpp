@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <functional>
 
 #include "base_pruebas.h"
@@ -173,8 +174,8 @@ TEST(BaseLector, elContenidoMaloSeSaltaYSeAnotaUnaVezPorSeccion) {
                              "<subgrupo numero='9' numeros='4' /></subgrupos></grupo>")),
        "GRUPOSRELACIONADOS",
        [](const Almacen& a) {
-         EXPECT_EQ(a.subgruposGRURELACIONADOS[7][4], 0);
-         EXPECT_EQ(a.subgruposGRURELACIONADOS[8][4], 1);
+         EXPECT_EQ(a.subgruposGRURELACIONADOS[7][4], 1);
+         EXPECT_EQ(a.subgruposGRURELACIONADOS[8][4], 0);
        }},
       {"bloque 7",
        Filtro("GRUPOSRELACIONADOS",
@@ -259,6 +260,55 @@ TEST(BaseLector, elContenidoMaloSeSaltaYSeAnotaUnaVezPorSeccion) {
 // Every attribute of a full document replaced in turn by hostile values:
 // the read never fails hard, and each section logs at most one line (the
 // reduction one per child).
+// A related group whose saved subgroups hold an empty one (written by hand or
+// by another program) opens to the same settings after a save and a reopen:
+// the filled subgroups stand first from the first opening on, and the
+// conditions keep their rows.
+TEST(BaseLector, unSubgrupoVacioNoCambiaElFiltroAlGuardarYAbrir) {
+  const QString condiciones = QStringLiteral(
+      "<condiciones><aciertos bloque='2' valores='1,2' /><aciertos bloque='3' valores='0' />"
+      "</condiciones></grupo>");
+  const QString huecos[] = {
+      QStringLiteral("<subgrupo numero='7' numeros='' />"),
+      QStringLiteral("<!-- sin números -->"),
+      QStringLiteral("<subgrupo numero='7' />"),
+  };
+  for (const QString& hueco : huecos) {
+    SCOPED_TRACE(hueco.toStdString());
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("relacionados.xml"));
+    {
+      QFile f(ruta);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(Documento(Filtro("GRUPOSRELACIONADOS",
+                               QStringLiteral("<grupo numero='2'><subgrupos>") + hueco +
+                                   QStringLiteral("<subgrupo numero='8' numeros='1,2,3' />"
+                                                  "<subgrupo numero='9' numeros='4,5,6' /></subgrupos>") +
+                                   condiciones))
+                  .toUtf8());
+    }
+    prueba::PlataformaFalsa plataforma;
+    Almacen abierta;
+    PrepararNueva(abierta);
+    plataforma.dialogos.push_back({true, {ruta}, 1});
+    AbrirBaseXML(abierta, plataforma);
+    EXPECT_EQ(abierta.subgruposGRURELACIONADOS[7][1], 1);
+    EXPECT_EQ(abierta.subgruposGRURELACIONADOS[8][4], 1);
+    EXPECT_EQ(abierta.subgruposGRURELACIONADOS[9][4], 0);
+
+    const QString copia = dir.filePath(QStringLiteral("copia.xml"));
+    plataforma.dialogos.push_back({true, {copia}, 1});
+    ASSERT_TRUE(GuardarBaseXML(abierta, plataforma));
+    Almacen reabierta;
+    PrepararNueva(reabierta);
+    plataforma.dialogos.push_back({true, {copia}, 1});
+    AbrirBaseXML(reabierta, plataforma);
+    EXPECT_TRUE(reabierta.subgruposGRURELACIONADOS == abierta.subgruposGRURELACIONADOS);
+    EXPECT_TRUE(reabierta.condicionesGRURELACIONADOS == abierta.condicionesGRURELACIONADOS);
+    EXPECT_EQ(reabierta.condicionesGRURELACIONADOS[8], (Banderas06{0, 1, 1, 0, 0, 0, 0}));
+  }
+}
+
 TEST(BaseLector, valoresHostilesEnCadaAtributoNoRompenLaLectura) {
   QFile f(QStringLiteral(VX_FIXTURES "/base_pequena.xml"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));

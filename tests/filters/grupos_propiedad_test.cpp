@@ -322,7 +322,7 @@ void HistoricoAlAzar(Almacen& a, Azar& z, int n) {
   for (int l = 1; l <= n; ++l) {
     if (++numero > 110) anio += 1, numero = 1;
     a.historicoAnio[l] = static_cast<int16_t>(anio);
-    a.historicoSorteo[l] = static_cast<uint8_t>(numero);
+    a.historicoSorteo[l] = static_cast<int16_t>(numero);
     a.historicoDia[l] = static_cast<uint8_t>(z.Entre(0, 7));
     std::vector<int> todos(49);
     for (int i = 0; i < 49; ++i) todos[i] = i + 1;

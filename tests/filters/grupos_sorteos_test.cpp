@@ -24,7 +24,7 @@ void Historico(Almacen& a, const std::vector<Sorteo>& sorteos) {
   for (size_t l = 1; l < n; ++l) {
     const Sorteo& s = sorteos[l - 1];
     a.historicoAnio[l] = static_cast<int16_t>(s.anio);
-    a.historicoSorteo[l] = static_cast<uint8_t>(s.numero);
+    a.historicoSorteo[l] = static_cast<int16_t>(s.numero);
     a.historicoDia[l] = static_cast<uint8_t>(s.dia);
     for (int p = 0; p < 6; ++p) a.historicoNumeros[l][p + 1] = static_cast<uint8_t>(s.numeros[p]);
   }
@@ -76,6 +76,40 @@ struct CasoConsultados {
   int consultados;
 };
 
+// A group of the case's range and weekday that accepts 6 hits in exactly v
+// draws keeps a bet equal to every draw only when v is the number consulted.
+void EsperarConsultados(const std::vector<Sorteo>& sorteos, const std::array<int, 6>& apuesta,
+                        const CasoConsultados& caso) {
+  PlataformaFalsa plataforma;
+  auto a = AlmacenConApuestas({apuesta});
+  Historico(*a, sorteos);
+  for (int v = 0; v <= 32; ++v) {
+    a->apuestaEliminada[1] = 0;
+    Grupo(*a, 20, Aceptar({6}), v, v);
+    a->sorteoDesdeAnio[20] = static_cast<int16_t>(caso.desdeAnio);
+    a->sorteoDesdeNumero[20] = static_cast<int16_t>(caso.desdeNumero);
+    a->sorteoHastaAnio[20] = static_cast<int16_t>(caso.hastaAnio);
+    a->sorteoHastaNumero[20] = static_cast<int16_t>(caso.hastaNumero);
+    a->sorteoDIAS[20] = static_cast<int16_t>(caso.dia);
+    AplicarFiltroSORTEOSANTERIORES(*a, plataforma);
+    EXPECT_EQ(a->apuestaEliminada[1] == 0, v == caso.consultados) << caso.nombre << ", " << v;
+  }
+}
+
+// Draw numbers run past 255 (BONOLOTO) and past 999: a draw is placed by its
+// year first, then its number.
+TEST(SorteosAnteriores, numerosDeSorteoDeMasDeUnByte) {
+  const std::array<int, 6> apuesta = {4, 8, 15, 16, 23, 42};
+  const std::vector<Sorteo> sorteos = {
+      {2024, 300, 1, apuesta}, {2024, 1500, 2, apuesta}, {2025, 1, 3, apuesta}};
+  const CasoConsultados casos[] = {
+      {"del 256 al 2000", 2024, 256, 2024, 2000, 0, 2},
+      {"el 1500 va antes del 1 del año siguiente", 2024, 1000, 2025, 1, 0, 2},
+      {"solo el año siguiente", 2025, 1, 2025, 2000, 0, 1},
+  };
+  for (const CasoConsultados& caso : casos) EsperarConsultados(sorteos, apuesta, caso);
+}
+
 TEST(SorteosAnteriores, consultaLosSorteosDeSuIntervaloYSuDia) {
   // Year 2024: 100 (day 3). Year 2025: 85..112 (day 3 from 95 on, 0 before).
   // Year 2026: 1 (day 5).
@@ -95,22 +129,7 @@ TEST(SorteosAnteriores, consultaLosSorteosDeSuIntervaloYSuDia) {
       {"empieza tras el último", 2026, 2, 2030, 1, 0, 0},
       {"desde después de hasta", 2025, 100, 2025, 99, 0, 0},
   };
-  PlataformaFalsa plataforma;
-  for (const CasoConsultados& caso : casos) {
-    auto a = AlmacenConApuestas({apuesta});
-    Historico(*a, sorteos);
-    for (int v = 0; v <= 32; ++v) {
-      a->apuestaEliminada[1] = 0;
-      Grupo(*a, 20, Aceptar({6}), v, v);
-      a->sorteoDesdeAnio[20] = static_cast<int16_t>(caso.desdeAnio);
-      a->sorteoDesdeNumero[20] = static_cast<int16_t>(caso.desdeNumero);
-      a->sorteoHastaAnio[20] = static_cast<int16_t>(caso.hastaAnio);
-      a->sorteoHastaNumero[20] = static_cast<int16_t>(caso.hastaNumero);
-      a->sorteoDIAS[20] = static_cast<int16_t>(caso.dia);
-      AplicarFiltroSORTEOSANTERIORES(*a, plataforma);
-      EXPECT_EQ(a->apuestaEliminada[1] == 0, v == caso.consultados) << caso.nombre << ", " << v;
-    }
-  }
+  for (const CasoConsultados& caso : casos) EsperarConsultados(sorteos, apuesta, caso);
 }
 
 TEST(SorteosAnteriores, limitesQueNoSeCumplenQuitanTodo) {

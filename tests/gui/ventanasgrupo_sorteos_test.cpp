@@ -6,6 +6,7 @@
 
 #include "gui/filters/frmFiltroSORTEOSANTERIORES.h"
 #include "gui/ventanasgrupo_apoyo.h"
+#include "results/historico.h"
 
 namespace vx {
 namespace {
@@ -21,7 +22,7 @@ void PonerHistorico(Almacen& a, const std::vector<std::array<int, 3>>& sorteos) 
   a.historicoDia.assign(n + 1, 0);
   for (size_t i = 0; i < n; ++i) {
     a.historicoAnio[i + 1] = static_cast<int16_t>(sorteos[i][0]);
-    a.historicoSorteo[i + 1] = static_cast<uint8_t>(sorteos[i][1]);
+    a.historicoSorteo[i + 1] = static_cast<int16_t>(sorteos[i][1]);
     a.historicoDia[i + 1] = static_cast<uint8_t>(sorteos[i][2]);
     for (int p = 1; p <= 6; ++p) a.historicoNumeros[i + 1][static_cast<size_t>(p)] = static_cast<uint8_t>(p);
   }
@@ -189,21 +190,110 @@ TEST(VentanaSorteosAnteriores, descargaCuentaEnVivoYGuardaAlCambiarDeGrupo) {
   EXPECT_TRUE(FilaListaFiltros(e.almacen, FILA_SORTEOSANTERIORES).contains(QStringLiteral("0 de 20")));
 }
 
-TEST(VentanaSorteosAnteriores, unaDescargaFallidaDejaCeroYGuiones) {
-  EntornoVentanas e;
-  PonerHistorico(e.almacen, {{2020, 1, 1}});
-  GanchoCarga gancho([](Almacen&, Plataforma& p, const QString&) {
-    p.mostrarMensaje(QStringLiteral("ERROR AL ABRIR EL FICHERO DE SORTEOS"), Icono::Critico);
-    return false;
+// The history is downloaded as the application wires it: through the results
+// service, here the fake desktop's.
+GanchoCarga GanchoDelServicio() {
+  return GanchoCarga([](Almacen& a, Plataforma& p, const QString&) {
+    return CargarHistoricoSorteos(a, p).correcta;
   });
+}
+
+QByteArray RespuestaSorteos(const char* juego, const QByteArray& combinaciones) {
+  return QByteArray("<r><") + juego + "><COMBINACIONES>" + combinaciones + "</COMBINACIONES></" +
+         juego + "></r>";
+}
+
+const QByteArray kDosSorteos =
+    "<COMBINACION numeros='1,2,3,4,5,6' anio='2020' sorteo='7' dia='L'/>"
+    "<COMBINACION numeros='7,8,9,10,11,12' anio='2021' sorteo='3' dia='J'/>";
+
+// After a download that fails, the window shows the history the store kept
+// (the one the calculation will use), and a group with hit counts can be left.
+TEST(VentanaSorteosAnteriores, unaDescargaFallidaMuestraElHistoricoQueQueda) {
+  const GanchoCarga gancho = GanchoDelServicio();
+  const QByteArray fallidas[] = {
+      QByteArray(),                                 // the service cannot be reached
+      QByteArray("<html><p>caído</html>"),          // not XML
+      RespuestaSorteos("BONOLOTO", kDosSorteos),    // no draw of the game
+  };
+  for (const QByteArray& fallida : fallidas) {
+    SCOPED_TRACE(fallida.toStdString());
+    EntornoVentanas e;
+    frmFiltroSORTEOSANTERIORES v(e.almacen, e.plataforma, nullptr, 2026);
+    e.plataforma.http.responder(RespuestaSorteos("PRIMITIVA", kDosSorteos));
+    v.cmdCargar_Click();
+    ASSERT_EQ(v.lblSorteosCargados->text(), QStringLiteral("2"));
+    ElegirAciertos(v.cmdModificar, {6});
+    if (!fallida.isEmpty()) e.plataforma.http.responder(fallida);
+    v.cmdCargar_Click();
+    ASSERT_EQ(e.plataforma.mensajes.size(), 1u);
+    EXPECT_TRUE(e.plataforma.ultimoMensaje().startsWith(QStringLiteral("ERROR AL ABRIR EL FICHERO DE SORTEOS")));
+    EXPECT_EQ(e.almacen.historicoSorteo.size(), 3u);
+    EXPECT_EQ(v.lblSorteosCargados->text(), QStringLiteral("2"));
+    EXPECT_EQ(v.lblSorteoDESDE->text(), QStringLiteral("7"));
+    EXPECT_EQ(v.lblTemporadaDESDE->text(), QStringLiteral("2020"));
+    EXPECT_EQ(v.lblSorteoHASTA->text(), QStringLiteral("3"));
+    EXPECT_EQ(v.lblTemporadaHASTA->text(), QStringLiteral("2021"));
+    EXPECT_TRUE(v.cboDia->isEnabled());  // unlocked on the failure road too
+    v.cmdMASBloque_Click();
+    EXPECT_EQ(e.almacen.grupoSORTEOSANTERIORES, 2);
+    EXPECT_EQ(e.plataforma.mensajes.size(), 1u);
+  }
+  // With no history before it, a failure leaves the window without one.
+  EntornoVentanas e;
   frmFiltroSORTEOSANTERIORES v(e.almacen, e.plataforma, nullptr, 2026);
-  EXPECT_EQ(v.lblSorteosCargados->text(), QStringLiteral("1"));
   v.cmdCargar_Click();
   EXPECT_EQ(v.lblSorteosCargados->text(), QStringLiteral("0"));
   EXPECT_EQ(v.lblTemporadaHASTA->text(), QStringLiteral("-"));
   EXPECT_EQ(v.lblSorteosConsultados->text(), QStringLiteral("0"));
-  EXPECT_TRUE(v.cboDia->isEnabled());  // unlocked on the failure road too
-  EXPECT_EQ(e.almacen.historicoSorteo.size(), 2u);
+}
+
+// A Base reopened with a group that accepts 6 hits in at most 0 draws keeps
+// that condition when the history is downloaded; groups not in use take the
+// number of draws.
+TEST(VentanaSorteosAnteriores, laDescargaNoCambiaElMaximoDeUnGrupoEnUso) {
+  const GanchoCarga gancho = GanchoDelServicio();
+  EntornoVentanas e;
+  e.almacen.aciertosSORTEOSANTERIORES[1][6] = 1;
+  e.almacen.sorteoDesdeAnio[1] = 2020;
+  frmFiltroSORTEOSANTERIORES v(e.almacen, e.plataforma, nullptr, 2026);
+  ASSERT_EQ(v.txtSorteoMAXIMO->text(), QStringLiteral("0"));
+  e.plataforma.http.responder(RespuestaSorteos("PRIMITIVA", kDosSorteos));
+  v.cmdCargar_Click();
+  EXPECT_TRUE(e.plataforma.mensajes.empty());
+  EXPECT_EQ(v.txtSorteoMAXIMO->text(), QStringLiteral("0"));
+  EXPECT_EQ(e.almacen.aciertosMaximoSORTEOS[2], 2);
+  v.cmdMASBloque_Click();
+  EXPECT_EQ(v.txtSorteoMAXIMO->text(), QStringLiteral("2"));
+  ASSERT_TRUE(v.imgVolver_Click());
+  EXPECT_EQ(e.almacen.aciertosMaximoSORTEOS[1], 0);
+}
+
+// BONOLOTO years run past draw 255; the lists offer up to draw 2000, and a
+// draw is placed by its year first, then its number.
+TEST(VentanaSorteosAnteriores, cargaYCuentaSorteosDeMasDeUnByte) {
+  const GanchoCarga gancho = GanchoDelServicio();
+  EntornoVentanas e;
+  e.almacen.tipoJuego = QStringLiteral("BONOLOTO");
+  frmFiltroSORTEOSANTERIORES v(e.almacen, e.plataforma, nullptr, 2026);
+  e.plataforma.http.responder(RespuestaSorteos(
+      "BONOLOTO", "<COMBINACION numeros='1,2,3,4,5,6' anio='2024' sorteo='300' dia='L'/>"
+                  "<COMBINACION numeros='1,2,3,4,5,7' anio='2024' sorteo='1500' dia='M'/>"
+                  "<COMBINACION numeros='1,2,3,4,5,8' anio='2025' sorteo='1' dia='X'/>"));
+  v.cmdCargar_Click();
+  ASSERT_TRUE(e.plataforma.mensajes.empty()) << e.plataforma.ultimoMensaje().toStdString();
+  EXPECT_EQ(v.lblSorteosCargados->text(), QStringLiteral("3"));
+  EXPECT_EQ(v.lblSorteoDESDE->text(), QStringLiteral("300"));
+  EXPECT_EQ(v.lblSorteoHASTA->text(), QStringLiteral("1"));
+  Elegir(v.cboAnioINI, 2025);
+  Elegir(v.cboSorteoINI, 1);
+  Elegir(v.cboAnioFIN, 2025);
+  Elegir(v.cboSorteoFIN, 2000);
+  EXPECT_EQ(v.lblSorteosConsultados->text(), QStringLiteral("1"));
+  Elegir(v.cboAnioINI, 2024);
+  Elegir(v.cboSorteoINI, 256);
+  Elegir(v.cboAnioFIN, 2024);
+  EXPECT_EQ(v.lblSorteosConsultados->text(), QStringLiteral("2"));
 }
 
 TEST(VentanaSorteosAnteriores, unRangoGuardadoQueLasListasNoOfrecenSeMantiene) {

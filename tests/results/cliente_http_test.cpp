@@ -64,7 +64,7 @@ TEST(ClienteHttps, unaPaginaDeErrorSeLeeComoRespuesta) {
   const CargaHistorico c = CargarHistoricoSorteos(e.almacen, e.plataforma, e.servidor.direccion());
   EXPECT_FALSE(c.correcta);
   EXPECT_TRUE(e.plataforma.ultimoMensaje().startsWith(QStringLiteral("ERROR AL ABRIR EL FICHERO DE SORTEOS - ")));
-  EXPECT_EQ(e.almacen.historicoSorteo, (std::vector<uint8_t>{0, 9}));
+  EXPECT_EQ(e.almacen.historicoSorteo, (std::vector<int16_t>{0, 9}));
 }
 
 TEST(ClienteHttps, respuestaVaciaEsFalloDeAnalisis) {

@@ -66,7 +66,7 @@ TEST(ClienteResultados, valoresQueFallanLaDescarga) {
     const char* enDescripcion;
   };
   const Caso casos[] = {
-      {"<COMBINACION numeros='1,2' anio='2020' sorteo='256' dia='L'/>", "256"},
+      {"<COMBINACION numeros='1,2' anio='2020' sorteo='40000' dia='L'/>", "40000"},
       {"<COMBINACION Numeros='1,2' anio='2020' sorteo='1' dia='L'/>", "numeros"},
       {"<COMBINACION numeros='1,x' anio='2020' sorteo='1' dia='L'/>", "'x'"},
       {"<COMBINACION numeros='1,2' anio='dos' sorteo='1' dia='L'/>", "anio"},

@@ -156,18 +156,16 @@ TEST_F(Algebra, resultadoEscritoSeLeeDeNuevo) {
   plataforma.mensajes.clear();
   EXPECT_EQ(CargarSistemaAlgebra(almacen, plataforma, copia, s), 0);
   EXPECT_EQ(plataforma.mensajes.size(), 1u);
-  // A sueño must be 1..5: under EURODREAMS a "+00" file is refused, even
-  // with every number within 1..40.
+  // Saved under EURODREAMS, the result (written without sueños) loads again
+  // in the same game.
+  almacen.tipoJuego = QStringLiteral("EURODREAMS");
+  almacen.maxNumeroJuego = MAX_NUMERO_EURODREAMS;
   const ResultadoAlgebra bajos = Ejecutar(OperacionAlgebra::SumarSinRepetidas, {A}, {E});
   const QString rutaBajos = dir.filePath(QStringLiteral("bajos.VTX"));
   ASSERT_TRUE(GuardarResultadoAlgebra(plataforma, rutaBajos, bajos));
-  almacen.tipoJuego = QStringLiteral("EURODREAMS");
-  almacen.maxNumeroJuego = MAX_NUMERO_EURODREAMS;
   plataforma.mensajes.clear();
-  EXPECT_EQ(CargarSistemaAlgebra(almacen, plataforma, rutaBajos, s), 0);
-  ASSERT_EQ(plataforma.mensajes.size(), 1u);
-  EXPECT_TRUE(plataforma.ultimoMensaje().contains(QStringLiteral("SUEÑOS INCORRECTOS")))
-      << plataforma.ultimoMensaje().toStdString();
+  EXPECT_EQ(CargarSistemaAlgebra(almacen, plataforma, rutaBajos, s), 2);
+  EXPECT_TRUE(plataforma.mensajes.empty()) << plataforma.ultimoMensaje().toStdString();
 }
 
 TEST_F(Algebra, apuestasEurodreamsVuelvenIguales) {

@@ -90,7 +90,7 @@ TEST(ActualizacionEstadisticas, reemplazaElFicheroCargadoSinMezclar) {
                           QStringLiteral("<COMBINACION numeros=\"5,6,7,8,9,10,11\" anio=\"2025\" "
                                          "sorteo=\"2\" dia=\"M\"/>"
                                          "<COMBINACION numeros=\"1,2,3,4,5,49,0,0\" anio=\"2025\" "
-                                         "sorteo=\"3\" dia=\"X\"/>")));
+                                         "sorteo=\"310\" dia=\"X\"/>")));
   a.plataforma.respuestas = {true};
   a.Ejecutar(QStringLiteral("bonoloto"));
 
@@ -101,10 +101,12 @@ TEST(ActualizacionEstadisticas, reemplazaElFicheroCargadoSinMezclar) {
             QStringLiteral("Se van actualizar los datos del fichero '%1' con los del fichero de "
                            "INTERNET del juego BONOLOTO\n¿ Desea continuar ?")
                 .arg(ruta));
-  EXPECT_EQ(Filas(a.datos.sorteos), (Lista{"5 6 7 8 9 10 / 2025 2 2", "1 2 3 4 5 49 / 2025 3 3"}));
+  // BONOLOTO years run past draw 255.
+  EXPECT_EQ(Filas(a.datos.sorteos), (Lista{"5 6 7 8 9 10 / 2025 2 2", "1 2 3 4 5 49 / 2025 310 3"}));
   EXPECT_EQ(a.datos.temporadaDesde, "2025");
+  EXPECT_EQ(a.datos.sorteoHasta, "310");
   EXPECT_TRUE(a.datos.datos.isEmpty());
-  EXPECT_TRUE(prueba::LeerBytes(ruta).endsWith("01,02,03,04,05,49,00,00 2025 3 X\r\n"));
+  EXPECT_TRUE(prueba::LeerBytes(ruta).endsWith("01,02,03,04,05,49,00,00 2025 310 X\r\n"));
 }
 
 TEST(ActualizacionEstadisticas, elFicheroLocalExistenteSeCargaYSeReescribeSinPreguntar) {
@@ -152,6 +154,15 @@ TEST(ActualizacionEstadisticas, respuestasQueNoSirvenDejanElFichero) {
     return Respuesta(QStringLiteral("PRIMITIVA"),
                      QStringLiteral("<COMBINACION %1/>").arg(QString::fromLatin1(atributos)));
   };
+  // A good draw, then one whose line the file's reader would refuse: the
+  // update must not write a file it cannot load again.
+  auto trasUnoBueno = [](const char* numeros) {
+    return Respuesta(QStringLiteral("PRIMITIVA"),
+                     QStringLiteral("<COMBINACION numeros=\"1,2,3,4,5,6\" anio=\"2024\" sorteo=\"1\" "
+                                    "dia=\"L\"/><COMBINACION numeros=\"%1\" anio=\"2024\" "
+                                    "sorteo=\"2\" dia=\"M\"/>")
+                         .arg(QString::fromLatin1(numeros)));
+  };
   const Caso casos[] = {
       {std::nullopt, kErrorAbrir + " (", false},
       {QStringLiteral("<html><body>roto"), kErrorAbrir + " - ", false},
@@ -159,10 +170,15 @@ TEST(ActualizacionEstadisticas, respuestasQueNoSirvenDejanElFichero) {
       {QStringLiteral("<r><PRIMITIVA><SORTEOS><SORTEO/></SORTEOS></PRIMITIVA></r>"), kSinSorteos, true},
       {Respuesta(QStringLiteral("BONOLOTO"), kTresSorteos), kSinSorteos, true},
       {combinacion("numeros=\"1,2,3,4,5,6\" sorteo=\"1\" dia=\"L\""), kErrorAbrir + " (", false},
-      {combinacion("numeros=\"1,2,3,4,5,6\" anio=\"2024\" sorteo=\"256\" dia=\"L\""), kErrorAbrir + " (", false},
+      {combinacion("numeros=\"1,2,3,4,5,6\" anio=\"2024\" sorteo=\"40000\" dia=\"L\""), kErrorAbrir + " (", false},
       {combinacion("numeros=\"1,2,300,4,5,6\" anio=\"2024\" sorteo=\"2\" dia=\"L\""), kErrorAbrir + " (", false},
       {combinacion("numeros=\"1,2,3,4,5,6\" anio=\"dos mil\" sorteo=\"2\" dia=\"L\""), kErrorAbrir + " (", false},
       {combinacion("numeros=\"1,2,3,4,5,6,7,8,9\" anio=\"2024\" sorteo=\"2\" dia=\"L\""), kErrorAbrir + " (", false},
+      {trasUnoBueno(""), kSinSorteos, true},
+      {trasUnoBueno("1,2,3,4,5"), kSinSorteos, true},
+      {trasUnoBueno("1,2,,4,5,6,7,8"), kSinSorteos, true},
+      {trasUnoBueno("1,2,3,4,5,99,7,8"), kSinSorteos, true},
+      {trasUnoBueno("0,2,3,4,5,6"), kSinSorteos, true},
   };
   for (const Caso& c : casos) {
     Actualizacion a;

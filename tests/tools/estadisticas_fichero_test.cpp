@@ -70,6 +70,9 @@ TEST(FicheroEstadisticas, lineasAceptadas) {
       // Values after the sixth are neither kept nor tested; so are fields after the fourth.
       {"01,02,03,04,05,06,07,08 2024 1 L\r\n", {"1 2 3 4 5 6 / 2024 1 1"}},
       {"01,02,03,04,05,06,99,ZZ 2024 1 L extra", {"1 2 3 4 5 6 / 2024 1 1"}},
+      // BONOLOTO years run past draw 255.
+      {"01,02,03,04,05,06,00,00 2024 256 L\r\n01,02,03,04,05,07,00,00 2024 1500 M",
+       {"1 2 3 4 5 6 / 2024 256 1", "1 2 3 4 5 7 / 2024 1500 2"}},
       // Either case; an unknown letter is weekday 0. The numbers keep file order.
       {"49,2,3,4,5,6,0,0 2010 7 j\n09,8,7,6,5,4,0,0 2010 8 Q\r\n",
        {"49 2 3 4 5 6 / 2010 7 4", "9 8 7 6 5 4 / 2010 8 0"}},
@@ -93,7 +96,7 @@ TEST(FicheroEstadisticas, unaLineaMalFormadaNoCargaNada) {
   const Caso casos[] = {
       {"00,02,03,04,05,06,07,08 2024 1 L", ""},
       {"01,02,03,04,05,50,07,08 2024 1 L", ""},
-      {"01,02,03,04,05,06,07,08 2024 256 L", nullptr},
+      {"01,02,03,04,05,06,07,08 2024 40000 L", nullptr},
       {"01,02,03,04,05,06,07,08 40000 1 L", nullptr},
       {"01,02,03,04,05,0x,07,08 2024 1 L", nullptr},
       {"01,02,03,04,05,06,07,08  2024 1 L", nullptr},  // two spaces: an empty year

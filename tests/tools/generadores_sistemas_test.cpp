@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "documents/importar_apuestas.h"
 #include "tools/sistemas_propios.h"
 #include "tools/generadores_apoyo.h"
 
@@ -72,6 +73,26 @@ TEST(GenerarSistemaPropio, porOrdenYPorListasEscribeElSistemaMapeado) {
     for (int col = 1; col <= 6; ++col) EXPECT_EQ(t(1, col), esperada[col - 1]);
     EXPECT_EQ(t(1, 7), 0);
   }
+}
+
+TEST(GenerarSistemaPropio, elSistemaGuardadoEnEurodreamsSeAbreEnEurodreams) {
+  EntornoGeneradores e(QStringLiteral("EURODREAMS"));
+  const TablaApuestas origen = Tabla({{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}});
+  PeticionSistemaPropio p;
+  p.origen = &origen;
+  p.numApuestas = 2;
+  p.apariciones = ContarApariciones(origen, 2);
+  p.destinoMarcado = Marcas({10, 20, 30, 31, 38, 39, 40});
+  const QString ruta = e.Responder(QStringLiteral("propio.VTX"));
+  ASSERT_TRUE(GenerarSistemaPropio(e.almacen, e.plataforma, p));
+  e.plataforma.mensajes.clear();
+  TablaApuestas t;
+  ASSERT_EQ(ImportarFicheroApuestas(e.almacen, e.plataforma, ruta, t, true), 2)
+      << e.plataforma.ultimoMensaje().toStdString();
+  EXPECT_TRUE(e.plataforma.mensajes.empty());
+  const int esperada[] = {10, 20, 30, 31, 38, 40};
+  for (int col = 1; col <= 6; ++col) EXPECT_EQ(t(2, col), esperada[col - 1]);
+  EXPECT_EQ(t(2, 7), 1);
 }
 
 TEST(GenerarSistemaPropio, cadaRechazoDaSusMensajesYNoGuarda) {

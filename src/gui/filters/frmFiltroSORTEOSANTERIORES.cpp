@@ -13,10 +13,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <limits>
+#include <utility>
 
 #include "core/texto_aciertos.h"
 #include "gui/filters/imagenes_filtro.h"
 #include "platform/api/plataforma.h"
+#include "results/historico.h"
 
 namespace vx {
 namespace {
@@ -238,9 +240,15 @@ frmFiltroSORTEOSANTERIORES::frmFiltroSORTEOSANTERIORES(Almacen& a, Plataforma& p
   MostrarGrupo();
 }
 
+// The labels show the history the store holds, the one the calculation uses.
 void frmFiltroSORTEOSANTERIORES::MostrarDatosHistorico() {
   const int n = NumeroSorteos(almacen);
-  if (n <= 0) return;
+  if (n <= 0) {
+    lblSorteosCargados->setText(QStringLiteral("0"));
+    for (QLabel* l : {lblSorteoDESDE, lblTemporadaDESDE, lblSorteoHASTA, lblTemporadaHASTA})
+      l->setText(QStringLiteral("-"));
+    return;
+  }
   lblSorteosCargados->setText(QString::number(n));
   lblSorteoDESDE->setText(QString::number(almacen.historicoSorteo[1]));
   lblTemporadaDESDE->setText(QString::number(almacen.historicoAnio[1]));
@@ -305,14 +313,15 @@ void frmFiltroSORTEOSANTERIORES::ContarSorteosConsulta() {
     return;
   }
   const int n = NumeroSorteos(almacen);
-  const int desde = Valor(cboAnioINI) * 1000 + Valor(cboSorteoINI);
-  const int hasta = Valor(cboAnioFIN) * 1000 + Valor(cboSorteoFIN);
+  // A draw is placed by its year first, then its number (which can pass 999).
+  using Clave = std::pair<int, int>;
+  const Clave desde{Valor(cboAnioINI), Valor(cboSorteoINI)};
+  const Clave hasta{Valor(cboAnioFIN), Valor(cboSorteoFIN)};
   const int dia = cboDia->currentIndex();
   int cuenta = 0;
   for (int l = 1; l <= n; ++l) {
     const size_t i = static_cast<size_t>(l);
-    // Draw numbers stay below 1000 (a byte), so year * 1000 + number orders them.
-    const int clave = almacen.historicoAnio[i] * 1000 + almacen.historicoSorteo[i];
+    const Clave clave{almacen.historicoAnio[i], almacen.historicoSorteo[i]};
     if (clave < desde || clave > hasta) continue;
     if (dia != 0 && almacen.historicoDia[i] != dia) continue;
     ++cuenta;
@@ -384,20 +393,17 @@ void frmFiltroSORTEOSANTERIORES::cmdCargar_Click() {
   BloquearControles();
   repaint();
   const bool bien = cargar(almacen, plataforma, almacen.tipoJuego) && NumeroSorteos(almacen) > 0;
+  // After a failure the store keeps the history it had: the labels show that one.
+  MostrarDatosHistorico();
   if (bien) {
     const int n = NumeroSorteos(almacen);
-    MostrarDatosHistorico();
-    if (LeerSorteos(txtSorteoMAXIMO).value_or(-1) == 0) txtSorteoMAXIMO->setText(QString::number(n));
-    for (int g = 1; g <= MAX_GRUPOS_SORTEOSANTERIORES; ++g)
-      if (almacen.aciertosMaximoSORTEOS[static_cast<size_t>(g)] == 0)
-        almacen.aciertosMaximoSORTEOS[static_cast<size_t>(g)] = n;
-    ContarSorteosConsulta();
-  } else {
-    lblSorteosCargados->setText(QStringLiteral("0"));
-    for (QLabel* l : {lblSorteoDESDE, lblTemporadaDESDE, lblSorteoHASTA, lblTemporadaHASTA})
-      l->setText(QStringLiteral("-"));
-    ContarSorteosConsulta();
+    // Only a group not in use takes the number of draws as its maximum.
+    if (LeerSorteos(txtSorteoMAXIMO).value_or(-1) == 0 &&
+        !GrupoSorteosEnUso(almacen, almacen.grupoSORTEOSANTERIORES))
+      txtSorteoMAXIMO->setText(QString::number(n));
+    PonerMaximosSinFijar(almacen, n);
   }
+  ContarSorteosConsulta();
   DesbloquearControles();
 }
 
