@@ -7,6 +7,7 @@
 #include "core/dialogos.h"
 #include "core/ficheros.h"
 #include "core/formato.h"
+#include "support/impresion_qt.h"
 #include "core/informe.h"
 #include "support/plataforma_falsa.h"
 
@@ -31,6 +32,26 @@ TEST(Formato, numerosALaEspanola) {
   EXPECT_EQ(FormatoDecimal(-0.5, 0), QStringLiteral("-1"));
   EXPECT_EQ(FormatoDecimal(100, 2), QStringLiteral("100,00"));
   QLocale::setDefault(QLocale::c());
+}
+
+TEST(Formato, importesQueNoCabenEnUnEnteroDe64Bits) {
+  struct Caso {
+    double valor;
+    int decimales;
+    bool miles;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {2e19, 2, false, "20000000000000000000,00"},
+      {2e19, 2, true, "20.000.000.000.000.000.000,00"},
+      {-3e20, 0, true, "-300.000.000.000.000.000.000"},
+      {1.8446744073709552e19, 2, false, "18446744073709551616,00"},
+      {1e25, 0, false, "10000000000000000905969664"},
+      {0.004, 2, false, "0,00"},
+      {7.5, 3, false, "7,500"},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(FormatoDecimal(c.valor, c.decimales, c.miles), QString::fromLatin1(c.texto)) << c.valor;
 }
 
 TEST(Formato, lecturaYDocumentos) {
