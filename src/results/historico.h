@@ -33,8 +33,9 @@ struct CargaHistorico {
 // else) and leaves the history and the maxima exactly as they were. The
 // window locks its controls around the call; the shown group's maximum box
 // and the query count are the window's.
+// `servidor` empty asks the platform's direccionServicio(), as every client does.
 CargaHistorico CargarHistoricoSorteos(Almacen& almacen, Plataforma& plataforma,
-                                      const QString& servidor = SERVIDOR_RESULTADOS);
+                                      const QString& servidor = {});
 
 // Replaces the history with `combinaciones` (empty: no history).
 void GuardarHistorico(Almacen& almacen, const std::vector<CombinacionSorteo>& combinaciones);

@@ -12,6 +12,8 @@
 
 namespace vx {
 
+QString DireccionServicioConfigurada() { return QStringLiteral(VX_DIRECCION_SERVICIO); }
+
 ClienteHttpQt::ClienteHttpQt(ConfiguracionHttp configuracion)
     : configuracion_(std::move(configuracion)) {}
 
@@ -40,7 +42,18 @@ RespuestaHttp ClienteHttpQt::get(const QString& direccion) {
   QTimer limite;
   limite.setSingleShot(true);
   bool agotado = false;
+  bool excedido = false;
   QObject::connect(reply.get(), &QNetworkReply::finished, &espera, &QEventLoop::quit);
+  // Stopped as soon as the announced or received size passes the cap, so an
+  // endless reply neither fills memory nor holds the window.
+  const qint64 tope = configuracion_.tamMaximoRespuesta;
+  QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &espera,
+                   [&](qint64 recibidos, qint64 total) {
+                     if (excedido || (recibidos <= tope && total <= tope)) return;
+                     excedido = true;
+                     reply->abort();
+                     espera.quit();
+                   });
   QObject::connect(&limite, &QTimer::timeout, &espera, [&] {
     agotado = true;
     reply->abort();
@@ -51,7 +64,9 @@ RespuestaHttp ClienteHttpQt::get(const QString& direccion) {
   limite.stop();
 
   const QVariant estado = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-  if (agotado) {
+  if (excedido) {
+    respuesta.error = QStringLiteral("la respuesta supera el tamaño máximo de %1 bytes").arg(tope);
+  } else if (agotado) {
     respuesta.error = QStringLiteral("se agotó el tiempo de espera de la respuesta");
   } else if (estado.isValid()) {
     // The status is not judged here: an error page is still a reply.
