@@ -16,6 +16,8 @@ constexpr qsizetype kLongitudMinimaLinea = 25;
 // CRLF, which sizes the arrays before reading.
 constexpr qsizetype kBytesMinimosLinea = 27;
 constexpr int32_t kPasoProgreso = 3000;
+// Millions of draws: far beyond any real file, short of exhausting memory.
+constexpr qint64 kTamMaximoFichero = qint64{64} << 20;
 
 const QString kErrorImportar = QStringLiteral("ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO");
 
@@ -89,7 +91,7 @@ void CargarFicheroEstadisticas(DatosFicheroEstadisticas& datos, const QString& r
 
   QByteArray bytes;
   QString error;
-  if (!LeerFicheroCompleto(ruta.trimmed(), &bytes, &error)) {
+  if (!LeerFicheroCompleto(ruta.trimmed(), &bytes, &error, kTamMaximoFichero)) {
     fallar(QStringLiteral("no se puede leer %1: %2").arg(Cita(ruta.trimmed()), error));
     return;
   }
