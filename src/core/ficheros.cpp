@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <stdexcept>
 
 namespace vx {
 
@@ -171,6 +172,12 @@ bool LeerFicheroCompleto(const QString& ruta, QByteArray* datos, QString* error,
     return false;
   }
   return true;
+}
+
+QString DescripcionExcepcion(const std::exception& e) {
+  if (dynamic_cast<const std::bad_alloc*>(&e) || dynamic_cast<const std::length_error*>(&e))
+    return QStringLiteral("memoria insuficiente");
+  return QString::fromUtf8(e.what());
 }
 
 QString DecodificarTexto(const QByteArray& bytes) {

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFileDevice>
 #include <QString>
+#include <exception>
 
 class QSaveFile;
 
@@ -41,6 +42,11 @@ QString DescripcionFallo(const QFileDevice& fichero);
 // The Spanish description of a common operating-system or Qt error text ("No
 // space left on device", "Permission denied", ...); empty for any other text.
 QString DescripcionErrorSistema(const QString& texto);
+
+// The description of an exception for the "ERROR AL ..." messages: running
+// out of memory (or asking for more than can exist) in Spanish, any other
+// exception in its own words.
+QString DescripcionExcepcion(const std::exception& e);
 
 // Text files: UTF-8, or Windows-1252 when the bytes are not valid UTF-8.
 QString DecodificarTexto(const QByteArray& bytes);

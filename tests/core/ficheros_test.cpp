@@ -8,9 +8,10 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
+#include <new>
+#include <stdexcept>
 
 #include "core/ficheros.h"
-#include "support/impresion_qt.h"
 #include "support/disco_lleno.h"
 
 namespace vx {
@@ -130,6 +131,14 @@ TEST(Ficheros, losFallosRealesSeDescribenEnEspanol) {
   EXPECT_EQ(error, QStringLiteral("la carpeta no existe"));
   EXPECT_FALSE(EscribirFicheroCompleto(dir.filePath(QString(300, QLatin1Char('n'))), "x", &error));
   EXPECT_EQ(error, QStringLiteral("la ruta es demasiado larga"));
+}
+
+TEST(Ficheros, excepcionesDescritasParaLosMensajes) {
+  EXPECT_EQ(DescripcionExcepcion(std::bad_alloc()), QStringLiteral("memoria insuficiente"));
+  EXPECT_EQ(DescripcionExcepcion(std::length_error("vector::_M_default_append")),
+            QStringLiteral("memoria insuficiente"));
+  EXPECT_EQ(DescripcionExcepcion(std::runtime_error("línea 7 ilegible")),
+            QStringLiteral("línea 7 ilegible"));
 }
 
 }  // namespace

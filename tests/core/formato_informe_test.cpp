@@ -7,7 +7,6 @@
 #include "core/dialogos.h"
 #include "core/ficheros.h"
 #include "core/formato.h"
-#include "support/impresion_qt.h"
 #include "core/informe.h"
 #include "support/plataforma_falsa.h"
 

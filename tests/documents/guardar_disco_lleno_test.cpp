@@ -13,7 +13,6 @@
 #include "documents/fichero_cifrado.h"
 #include "documents/fichero_porcentajes.h"
 #include "documents/base_pruebas.h"
-#include "support/impresion_qt.h"
 #include "support/disco_lleno.h"
 #include "support/plataforma_falsa.h"
 

@@ -10,7 +10,6 @@
 #include "documents/base_documento.h"
 #include "documents/base_pruebas.h"
 #include "documents/base_xml.h"
-#include "support/impresion_qt.h"
 #include "support/plataforma_falsa.h"
 
 namespace vx {

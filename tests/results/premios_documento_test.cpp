@@ -8,7 +8,6 @@
 #include "results/documento_premios.h"
 #include "results/cliente_resultados.h"
 #include "support/disco_lleno.h"
-#include "support/impresion_qt.h"
 #include "support/plataforma_falsa.h"
 
 namespace vx {

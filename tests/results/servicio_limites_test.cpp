@@ -6,7 +6,6 @@
 #include "platform/api/cliente_http.h"
 #include "results/historico.h"
 #include "results/servidor_https.h"
-#include "support/impresion_qt.h"
 #include "support/plataforma_falsa.h"
 
 namespace vx {

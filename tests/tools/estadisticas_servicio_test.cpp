@@ -5,7 +5,6 @@
 #include "platform/api/cliente_http.h"
 #include "results/servidor_https.h"
 #include "support/disco_lleno.h"
-#include "support/impresion_qt.h"
 #include "tools/estadisticas_actualizacion.h"
 #include "tools/estadisticas_apoyo.h"
 

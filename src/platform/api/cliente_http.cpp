@@ -12,6 +12,35 @@
 
 namespace vx {
 
+QString DescripcionErrorRed(QNetworkReply::NetworkError error, const QString& textoQt) {
+  switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+      return QStringLiteral("el servidor rechazó la conexión");
+    case QNetworkReply::RemoteHostClosedError:
+      return QStringLiteral("el servidor cerró la conexión");
+    case QNetworkReply::HostNotFoundError:
+      return QStringLiteral("no se encuentra el servidor");
+    case QNetworkReply::TimeoutError:
+      return QStringLiteral("se agotó el tiempo de espera de la respuesta");
+    case QNetworkReply::SslHandshakeFailedError:
+      return QStringLiteral("no se pudo establecer una conexión segura: el certificado del servidor "
+                            "no es válido");
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+      return QStringLiteral("no hay conexión de red");
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+      return QStringLiteral("no se puede usar el proxy de la red");
+    default:
+      // A rarer cause keeps Qt's words, marked as what they are.
+      return QStringLiteral("error de red: ") + textoQt;
+  }
+}
+
 QString DireccionServicioConfigurada() { return QStringLiteral(VX_DIRECCION_SERVICIO); }
 
 ClienteHttpQt::ClienteHttpQt(ConfiguracionHttp configuracion)
@@ -74,7 +103,7 @@ RespuestaHttp ClienteHttpQt::get(const QString& direccion) {
     respuesta.estado = estado.toInt();
     respuesta.cuerpo = reply->readAll();
   } else {
-    respuesta.error = reply->errorString();
+    respuesta.error = DescripcionErrorRed(reply->error(), reply->errorString());
   }
   return respuesta;
 }

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QNetworkReply>
 #include <QSslCertificate>
 #include <QString>
 
@@ -34,6 +35,10 @@ struct ConfiguracionHttp {
   // reply (every draw of a game) is a few megabytes.
   qint64 tamMaximoRespuesta = qint64{32} << 20;
 };
+
+// The Spanish description of a failed request; Qt's own text for the
+// uncommon causes.
+QString DescripcionErrorRed(QNetworkReply::NetworkError error, const QString& textoQt);
 
 // The results service's address as configured when the program was built
 // (the CMake cache variable VX_DIRECCION_SERVICIO).
