@@ -73,5 +73,14 @@ TEST(ServicioResultados, unaRespuestaMayorQueElTopeEsUnaDescargaFallida) {
   EXPECT_TRUE(CargarHistoricoSorteos(e.almacen, e.plataforma).correcta);
 }
 
+TEST(ServicioResultados, elTopeEnMegasSeDiceEnMegas) {
+  Entorno e(qint64{1} << 20);
+  e.servidor.cuerpo = kDos;
+  e.servidor.cuerpo.insert(e.servidor.cuerpo.indexOf("</RESULTADOS>"), QByteArray(3 << 19, ' '));
+  EXPECT_FALSE(CargarHistoricoSorteos(e.almacen, e.plataforma).correcta);
+  EXPECT_EQ(e.plataforma.ultimoMensaje().toStdString(),
+            "ERROR AL ABRIR EL FICHERO DE SORTEOS (la respuesta supera el tamaño máximo de 1 MB)");
+}
+
 }  // namespace
 }  // namespace vx

@@ -94,7 +94,10 @@ RespuestaHttp ClienteHttpQt::get(const QString& direccion) {
 
   const QVariant estado = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   if (excedido) {
-    respuesta.error = QStringLiteral("la respuesta supera el tamaño máximo de %1 bytes").arg(tope);
+    const bool megas = tope % (qint64{1} << 20) == 0;
+    respuesta.error = QStringLiteral("la respuesta supera el tamaño máximo de %1 %2")
+                          .arg(megas ? tope >> 20 : tope)
+                          .arg(megas ? QStringLiteral("MB") : QStringLiteral("bytes"));
   } else if (agotado) {
     respuesta.error = QStringLiteral("se agotó el tiempo de espera de la respuesta");
   } else if (estado.isValid()) {
