@@ -1,41 +1,183 @@
 #include "core/ficheros.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <new>
+#include <stdexcept>
 
 namespace vx {
 
-bool EscribirFicheroCompleto(const QString& ruta, const QByteArray& datos, QString* error) {
-  QSaveFile fichero(ruta);
-  if (!fichero.open(QIODevice::WriteOnly)) {
-    if (error) *error = fichero.errorString();
-    return false;
+namespace {
+
+// The texts Qt gives for the errors a user meets when saving or opening, in
+// English and as the C library words them, with the Spanish shown instead.
+struct ErrorSistema {
+  int codigo;
+  const char* ingles;
+  const char* espanol;
+};
+constexpr ErrorSistema kErroresSistema[] = {
+    {ENOSPC, "No space left on device", "no queda espacio en el disco"},
+    {EDQUOT, "Disk quota exceeded", "se ha superado la cuota de disco"},
+    {EFBIG, "File too large", "el fichero supera el tamaño máximo permitido"},
+    {EACCES, "Permission denied", "permiso denegado"},
+    {EPERM, "Operation not permitted", "operación no permitida"},
+    {ENOENT, "No such file or directory", "el fichero no existe"},
+    {EROFS, "Read-only file system", "el sistema de ficheros es de solo lectura"},
+    {ENAMETOOLONG, "File name too long", "la ruta es demasiado larga"},
+    {EISDIR, "Is a directory", "la ruta es una carpeta"},
+    {ENOTDIR, "Not a directory", "una parte de la ruta no es una carpeta"},
+    {EIO, "Input/output error", "error de entrada/salida del disco"},
+    {EMFILE, "Too many open files", "hay demasiados ficheros abiertos"},
+};
+
+}  // namespace
+
+QString DescripcionErrorSistema(const QString& texto) {
+  const QString t = texto.trimmed();
+  if (t.isEmpty()) return {};
+  for (const ErrorSistema& e : kErroresSistema) {
+    if (t.compare(QLatin1String(e.ingles), Qt::CaseInsensitive) == 0 ||
+        t == QString::fromLocal8Bit(std::strerror(e.codigo)))
+      return QString::fromUtf8(e.espanol);
   }
-  if (fichero.write(datos) != datos.size()) {
-    if (error) *error = fichero.errorString();
+  if (t == QLatin1String("Unknown error")) return QStringLiteral("error desconocido");
+  return {};
+}
+
+QString DescripcionFallo(const QFileDevice& fichero) {
+  // Qt words an error it has no system text for as "Unknown error": the kind
+  // of failure says more.
+  const bool sinTexto = fichero.errorString() == QLatin1String("Unknown error");
+  const QString sistema = sinTexto ? QString() : DescripcionErrorSistema(fichero.errorString());
+  const bool noExiste = !QFileInfo::exists(fichero.fileName());
+  if (!sistema.isEmpty()) {
+    // A save into a folder that is gone fails as a missing file.
+    if (fichero.errorString() == QLatin1String("No such file or directory") ||
+        fichero.errorString() == QString::fromLocal8Bit(std::strerror(ENOENT))) {
+      if (qobject_cast<const QSaveFile*>(&fichero) && noExiste &&
+          !QFileInfo(fichero.fileName()).absoluteDir().exists())
+        return QStringLiteral("la carpeta no existe");
+    }
+    return sistema;
+  }
+  switch (fichero.error()) {
+    case QFileDevice::OpenError:
+      return noExiste ? QStringLiteral("el fichero no existe")
+                      : QStringLiteral("no se puede abrir el fichero");
+    case QFileDevice::ReadError:
+      return QStringLiteral("error de lectura");
+    case QFileDevice::WriteError:
+      return QStringLiteral("error de escritura");
+    case QFileDevice::ResourceError:
+      return QStringLiteral("no queda espacio o recursos para escribir");
+    case QFileDevice::PermissionsError:
+      return QStringLiteral("permiso denegado");
+    case QFileDevice::RenameError:
+      return QStringLiteral("no se puede reemplazar el fichero");
+    default:
+      return fichero.errorString();
+  }
+}
+
+bool EscribirBytes(QFileDevice& fichero, const char* datos, qint64 largo) {
+  // A short write is followed by another: the system tells why it stopped
+  // (no space, a quota) only on the call that writes nothing.
+  while (largo > 0) {
+    const qint64 n = fichero.write(datos, largo);
+    if (n <= 0) return false;
+    datos += n;
+    largo -= n;
+  }
+  return fichero.error() == QFileDevice::NoError;
+}
+
+bool TerminarGuardado(QSaveFile& fichero, QString* error) {
+  // Qt buffers small writes and only meets a full disk when it flushes; a
+  // failed flush inside commit() is not reported by it, and the empty
+  // temporary file would replace the user's. Flush here and look.
+  if (!fichero.flush() || fichero.error() != QFileDevice::NoError) {
+    if (error) *error = DescripcionFallo(fichero);
     fichero.cancelWriting();
+    fichero.commit();  // discards the temporary file; the target is untouched
     return false;
   }
   if (!fichero.commit()) {
-    if (error) *error = fichero.errorString();
+    if (error) *error = DescripcionFallo(fichero);
     return false;
   }
   return true;
 }
 
-bool LeerFicheroCompleto(const QString& ruta, QByteArray* datos, QString* error) {
-  QFile fichero(ruta);
-  if (!fichero.open(QIODevice::ReadOnly)) {
-    if (error) *error = fichero.errorString();
+bool EscribirFicheroCompleto(const QString& ruta, const QByteArray& datos, QString* error) {
+  QSaveFile fichero(ruta);
+  if (!fichero.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    if (error) *error = DescripcionFallo(fichero);
     return false;
   }
-  *datos = fichero.readAll();
-  if (fichero.error() != QFileDevice::NoError) {
-    if (error) *error = fichero.errorString();
+  if (!EscribirBytes(fichero, datos.constData(), datos.size())) {
+    if (error) *error = DescripcionFallo(fichero);
+    fichero.cancelWriting();
+    fichero.commit();
+    return false;
+  }
+  return TerminarGuardado(fichero, error);
+}
+
+bool LeerFicheroCompleto(const QString& ruta, QByteArray* datos, QString* error,
+                         qint64 tamMaximo) {
+  QFile fichero(ruta);
+  if (!fichero.open(QIODevice::ReadOnly)) {
+    if (error) *error = DescripcionFallo(fichero);
+    return false;
+  }
+  // Read one byte past the limit: the size reported by the file system is not
+  // trusted (special files report 0), what arrives is.
+  const qint64 tam = fichero.size();
+  if (tam > tamMaximo) {
+    if (error) *error = QStringLiteral("el fichero es demasiado grande");
+    return false;
+  }
+  try {
+    QByteArray leidos;
+    leidos.resize(std::min<qint64>(tam, tamMaximo) + 1);
+    qint64 total = 0;
+    for (;;) {
+      if (total == leidos.size()) {
+        if (total > tamMaximo) break;
+        leidos.resize(std::min<qint64>(total * 2 + 4096, tamMaximo + 1));
+      }
+      const qint64 n = fichero.read(leidos.data() + total, leidos.size() - total);
+      if (n < 0) {
+        if (error) *error = DescripcionFallo(fichero);
+        return false;
+      }
+      if (n == 0) break;
+      total += n;
+    }
+    if (total > tamMaximo) {
+      if (error) *error = QStringLiteral("el fichero es demasiado grande");
+      return false;
+    }
+    leidos.truncate(total);
+    *datos = std::move(leidos);
+  } catch (const std::bad_alloc&) {
+    if (error) *error = QStringLiteral("memoria insuficiente");
     return false;
   }
   return true;
+}
+
+QString DescripcionExcepcion(const std::exception& e) {
+  if (dynamic_cast<const std::bad_alloc*>(&e) || dynamic_cast<const std::length_error*>(&e))
+    return QStringLiteral("memoria insuficiente");
+  return QString::fromUtf8(e.what());
 }
 
 QString DecodificarTexto(const QByteArray& bytes) {

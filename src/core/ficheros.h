@@ -1,17 +1,52 @@
 #pragma once
 // Reading and writing whole files. Writes go to a temporary name that is
-// renamed over the target only when complete, so a failure never leaves a
-// half-written file in the user's place.
+// renamed over the target only when every byte is known written, so a failure
+// (a full disk included) never leaves a half or empty file in the user's place.
+// Whole-file reads are bounded by what the format can hold.
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
+#include <exception>
+
+class QSaveFile;
 
 namespace vx {
+
+// Writes all of `datos`, retrying a short write so that the file's error is
+// the system's reason; false when not every byte was taken. Open the file
+// Unbuffered, so a write that fails fails here and not at a later flush.
+bool EscribirBytes(QFileDevice& fichero, const char* datos, qint64 largo);
+
+// Ends a save begun on `fichero`: writes out what Qt still buffers, checks it
+// all reached the file and only then replaces the target. On failure the
+// temporary file is discarded, the target stays as it was, and `error` gets
+// the cause in Spanish.
+bool TerminarGuardado(QSaveFile& fichero, QString* error);
 
 // Writes `datos` to `ruta` atomically; on failure returns false and a
 // description of the cause in `error`.
 bool EscribirFicheroCompleto(const QString& ruta, const QByteArray& datos, QString* error);
-bool LeerFicheroCompleto(const QString& ruta, QByteArray* datos, QString* error);
+
+// The ceiling of any whole-file read; a format that can hold less passes
+// its own, smaller bound.
+inline constexpr qint64 TAM_MAXIMO_LECTURA = qint64{256} << 20;
+
+// Reads the whole of `ruta`; a file longer than `tamMaximo` bytes is refused
+// before anything is read, so no file can exhaust memory.
+bool LeerFicheroCompleto(const QString& ruta, QByteArray* datos, QString* error,
+                         qint64 tamMaximo = TAM_MAXIMO_LECTURA);
+
+// A Spanish description of the last failure of a file, for the messages.
+QString DescripcionFallo(const QFileDevice& fichero);
+// The Spanish description of a common operating-system or Qt error text ("No
+// space left on device", "Permission denied", ...); empty for any other text.
+QString DescripcionErrorSistema(const QString& texto);
+
+// The description of an exception for the "ERROR AL ..." messages: running
+// out of memory (or asking for more than can exist) in Spanish, any other
+// exception in its own words.
+QString DescripcionExcepcion(const std::exception& e);
 
 // Text files: UTF-8, or Windows-1252 when the bytes are not valid UTF-8.
 QString DecodificarTexto(const QByteArray& bytes);

@@ -1,6 +1,7 @@
 #include "core/formato.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 
 namespace vx {
@@ -35,14 +36,20 @@ QString FormatoDecimal(double valor, int decimales, bool miles) {
   const double escala = std::pow(10.0, decimales);
   // Round half away from zero on the scaled value; a tiny nudge absorbs the
   // binary error of values such as 2.675.
-  const double escalado = std::round(valor * escala * (1.0 + 1e-15));
+  // Past 2^53 every double is whole already, and the nudge would change digits.
+  const double bruto = valor * escala;
+  const double escalado = std::fabs(bruto) < 0x1p53 ? std::round(bruto * (1.0 + 1e-15)) : bruto;
+  if (!std::isfinite(escalado)) return QString::number(valor);
   const bool negativo = escalado < 0;
-  const double absoluto = std::fabs(escalado);
-  const auto entero = static_cast<uint64_t>(std::floor(absoluto / escala));
-  const auto fraccion = static_cast<uint64_t>(absoluto - static_cast<double>(entero) * escala);
-  QString r = miles ? agruparMiles(QString::number(entero)) : QString::number(entero);
-  if (decimales > 0)
-    r += QLatin1Char(',') + QStringLiteral("%1").arg(fraccion, decimales, 10, QLatin1Char('0'));
+  // The digits of the scaled whole number, split at the decimal mark: no
+  // integer type holds every amount a sum of prizes can reach.
+  QString digitos = QString::number(std::fabs(escalado), 'f', 0);
+  if (decimales > 0 && digitos.size() <= decimales)
+    digitos = QString(decimales + 1 - digitos.size(), QLatin1Char('0')) + digitos;
+  const qsizetype corte = digitos.size() - std::max(decimales, 0);
+  const QString entero = digitos.left(corte);
+  QString r = miles ? agruparMiles(entero) : entero;
+  if (decimales > 0) r += QLatin1Char(',') + digitos.mid(corte);
   return negativo ? QLatin1Char('-') + r : r;
 }
 

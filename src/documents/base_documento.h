@@ -19,6 +19,9 @@ class Plataforma;
 inline const QString NOMBRE_BASE_NUEVA = QStringLiteral("Sin guardar.xml");
 inline const QString FILTRO_DIALOGO_BASE =
     QStringLiteral("Fichero BASE de VELTRAMIX (*.XML)|*.XML|Todos los archivos (*.*)|*.*|");
+// A Base holds settings, never bets: far less than this, which a bad file
+// may not exceed to be read.
+inline constexpr qint64 TAM_MAXIMO_BASE = qint64{64} << 20;
 inline const QString MENSAJE_ERROR_ABRIR_BASE = QStringLiteral("ERROR AL ABRIR EL FICHERO");
 inline const QString MENSAJE_ERROR_GUARDAR_BASE =
     QStringLiteral("ERROR AL GUARDAR EL FICHERO EN XML");

@@ -238,7 +238,7 @@ void AbrirBaseXML(Almacen& almacen, Plataforma& plataforma, VistaBase* vista) {
   LecturaBase lectura;
   try {
     QByteArray datos;
-    if (!LeerFicheroCompleto(ruta, &datos, nullptr)) datos.clear();
+    if (!LeerFicheroCompleto(ruta, &datos, nullptr, TAM_MAXIMO_BASE)) datos.clear();
     lectura = LeerBaseXML(almacen, datos, v);
   } catch (const std::exception&) {
     AnotarErrorXML(lectura.errores, MENSAJE_ERROR_ABRIR_BASE, QStringLiteral("FICHERO"));

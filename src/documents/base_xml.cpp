@@ -1,8 +1,90 @@
 #include "documents/base_xml.h"
 
+#include <QStringDecoder>
+#include <algorithm>
+#include <cstring>
+
 namespace vx {
+namespace {
+
+// Position just past the first `fin` at or after `desde`; the end when absent.
+bool EmpiezaEn(const QByteArray& datos, qsizetype i, const char* texto) {
+  const auto largo = static_cast<qsizetype>(std::strlen(texto));
+  return i + largo <= datos.size() && std::memcmp(datos.constData() + i, texto, largo) == 0;
+}
+
+qsizetype Tras(const QByteArray& datos, qsizetype desde, const char* fin) {
+  const qsizetype k = datos.indexOf(fin, desde);
+  return k < 0 ? datos.size() : k + static_cast<qsizetype>(std::strlen(fin));
+}
+
+}  // namespace
+
+int ProfundidadXML(const QByteArray& entrada, int tope) {
+  // A UTF-16 document is counted on its UTF-8 form.
+  const bool utf16 = entrada.startsWith("\xFF\xFE") || entrada.startsWith("\xFE\xFF");
+  const QByteArray datos =
+      utf16 ? QStringDecoder(QStringDecoder::Utf16)(entrada).operator QString().toUtf8() : entrada;
+  // A lexical pass over the tags, linear in the size: comments, processing
+  // instructions, CDATA and declarations are skipped, quoted attribute values
+  // may hold ">". Malformed text is left to the parser.
+  int profundidad = 0;
+  int maxima = 0;
+  const qsizetype n = datos.size();
+  qsizetype i = datos.indexOf('<');
+  while (i >= 0 && i < n) {
+    if (EmpiezaEn(datos, i, "<!--")) {
+      i = Tras(datos, i + 4, "-->");
+    } else if (EmpiezaEn(datos, i, "<![CDATA[")) {
+      i = Tras(datos, i + 9, "]]>");
+    } else if (i + 1 < n && datos[i + 1] == '?') {
+      i = Tras(datos, i + 2, "?>");
+    } else if (i + 1 < n && datos[i + 1] == '!') {
+      // A declaration; an internal subset in brackets may hold ">".
+      int corchetes = 0;
+      for (++i; i < n; ++i) {
+        if (datos[i] == '[') ++corchetes;
+        else if (datos[i] == ']') --corchetes;
+        else if (datos[i] == '>' && corchetes <= 0) break;
+      }
+      ++i;
+    } else if (i + 1 < n && datos[i + 1] == '/') {
+      --profundidad;
+      i = Tras(datos, i + 2, ">");
+    } else {
+      char comilla = 0;
+      qsizetype k = i + 1;
+      for (; k < n; ++k) {
+        const char c = datos[k];
+        if (comilla) {
+          if (c == comilla) comilla = 0;
+        } else if (c == '"' || c == '\'') {
+          comilla = c;
+        } else if (c == '>') {
+          break;
+        }
+      }
+      const bool vacio = k < n && datos[k - 1] == '/';  // "<e/>" opens and closes
+      maxima = std::max(maxima, profundidad + 1);
+      if (!vacio) ++profundidad;
+      if (maxima > tope) return maxima;
+      i = k + 1;
+    }
+    if (i < n) i = datos.indexOf('<', i);
+  }
+  return maxima;
+}
 
 bool CargarDocumentoXML(const QByteArray& datos, QDomDocument& documento, QString* error) {
+  // The parser slows down with the square of the nesting: a document nested a
+  // hundred thousand levels would hold the window for minutes.
+  if (ProfundidadXML(datos, PROFUNDIDAD_MAXIMA_XML) > PROFUNDIDAD_MAXIMA_XML) {
+    documento = QDomDocument();
+    if (error)
+      *error = QStringLiteral("el documento tiene más de %1 niveles de anidamiento")
+                   .arg(PROFUNDIDAD_MAXIMA_XML);
+    return false;
+  }
   QString mensaje;
   int linea = 0;
   int columna = 0;

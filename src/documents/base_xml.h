@@ -8,9 +8,18 @@
 
 namespace vx {
 
+// Far deeper than any document of the program (about six levels), far
+// shallower than what would stall the parser.
+inline constexpr int PROFUNDIDAD_MAXIMA_XML = 64;
+
+// The deepest nesting of elements in `datos`, counted without parsing; the
+// count stops as soon as it passes `tope`.
+int ProfundidadXML(const QByteArray& datos, int tope);
+
 // Parses `datos` (text made only of white space is not kept as nodes). On a
-// document that is not well-formed returns false, leaves `documento` empty
-// and puts the parser's reason in `error`.
+// document nested deeper than PROFUNDIDAD_MAXIMA_XML (refused before it is
+// parsed) or not well-formed returns false, leaves `documento` empty and puts
+// the reason in `error`.
 bool CargarDocumentoXML(const QByteArray& datos, QDomDocument& documento, QString* error);
 
 // The value with "&", "<" and "'" written as entities, as a single-quoted

@@ -1,13 +1,12 @@
 #include "documents/fichero_cifrado.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <array>
 #include <cstring>
 #include <new>
 #include <utility>
 
+#include "core/ficheros.h"
 #include "platform/api/plataforma.h"
 
 namespace vx {
@@ -165,15 +164,13 @@ bool GuardarApuestasEncriptadas(Plataforma& plataforma, const QString& ruta,
     return fallo(QStringLiteral("no hay %1 apuestas que guardar").arg(numApuestas));
 
   QSaveFile fichero(ruta);
-  if (!fichero.open(QIODevice::WriteOnly))
-    return fallo(QFileInfo(ruta).absoluteDir().exists()
-                     ? QStringLiteral("no se puede crear el fichero")
-                     : QStringLiteral("la carpeta no existe"));
+  if (!fichero.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    return fallo(DescripcionFallo(fichero));
 
   QByteArray bloque;
   bloque.reserve(TAM_BLOQUE_ESCRITURA + 512);
   auto volcar = [&] {
-    if (fichero.write(bloque) != bloque.size()) return false;
+    if (!EscribirBytes(fichero, bloque.constData(), bloque.size())) return false;
     bloque.resize(0);
     return true;
   };
@@ -206,7 +203,8 @@ bool GuardarApuestasEncriptadas(Plataforma& plataforma, const QString& ruta,
     fichero.cancelWriting();
     return fallo(error);
   }
-  if (!fichero.commit()) return fallo(DescripcionFallo(fichero));
+  QString error;
+  if (!TerminarGuardado(fichero, &error)) return fallo(error);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "documents/fichero_porcentajes.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "core/almacen.h"
 #include "core/dialogos.h"
@@ -93,12 +94,15 @@ void LeerFicheroPorcentajes(Almacen& almacen, Plataforma& plataforma,
 
   QByteArray datos;
   QString error;
-  bool bien = LeerFicheroCompleto(almacen.rutaFichero, &datos, &error);
+  bool bien = LeerFicheroCompleto(almacen.rutaFichero, &datos, &error, TAM_MAXIMO_PORCENTAJES);
   if (bien) {
     QString texto = DecodificarTexto(datos);
-    const qsizetype fin = texto.indexOf(QLatin1Char('\n'));
-    if (fin >= 0) texto.truncate(fin);
-    if (texto.endsWith(QLatin1Char('\r'))) texto.chop(1);
+    // CR, LF and CR LF alike end the line: a lone CR kept inside an item
+    // would become a line end when the values are saved again.
+    const auto fin = std::find_if(texto.cbegin(), texto.cend(), [](QChar c) {
+      return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+    });
+    texto.truncate(fin - texto.cbegin());
     bien = !texto.trimmed().isEmpty() && AplicarLineaPorcentajes(texto, ponerValorNumero);
   }
   if (!bien) plataforma.mostrarMensaje(textos.errorCargar, Icono::Critico);

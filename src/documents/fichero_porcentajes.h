@@ -16,6 +16,8 @@ class Plataforma;
 inline const QString FILTRO_PORCENTAJES =
     QStringLiteral("Ficheros de porcentajes (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|");
 inline constexpr int ITEMS_PORCENTAJES = 49;
+// One line of 49 short items; a longer file is not one of these.
+inline constexpr qint64 TAM_MAXIMO_PORCENTAJES = qint64{64} << 10;
 
 // The item text of number 1..49, or nullopt when the control cannot give one
 // (the cause, if any, in *error).

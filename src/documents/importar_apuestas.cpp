@@ -10,6 +10,7 @@
 
 #include "core/combinatoria.h"
 #include "core/dialogos.h"
+#include "core/ficheros.h"
 #include "documents/fichero_cifrado.h"
 #include "documents/fichero_texto.h"
 #include "platform/api/plataforma.h"
@@ -211,9 +212,7 @@ void ImportarApuestas(Almacen& almacen, Plataforma& plataforma, bool cargarReint
       esperando(false);
     }
   } catch (const std::exception& e) {
-    const QString descripcion = dynamic_cast<const std::bad_alloc*>(&e)
-                                    ? QStringLiteral("memoria insuficiente")
-                                    : QString::fromUtf8(e.what());
+    const QString descripcion = DescripcionExcepcion(e);
     plataforma.mostrarMensaje(MENSAJE_ERROR_IMPORTAR + QStringLiteral(" (%1)").arg(descripcion),
                               Icono::Critico);
     // No count may outlive the bets it counts.

@@ -42,26 +42,6 @@ QString ComprobarSeisNumeros(const uint8_t* numeros, int maximo, int64_t numeroA
   return {};
 }
 
-QString DescripcionFallo(const QFileDevice& fichero) {
-  switch (fichero.error()) {
-    case QFileDevice::OpenError:
-      return QFileInfo::exists(fichero.fileName()) ? QStringLiteral("no se puede abrir el fichero")
-                                                   : QStringLiteral("el fichero no existe");
-    case QFileDevice::ReadError:
-      return QStringLiteral("error de lectura");
-    case QFileDevice::WriteError:
-      return QStringLiteral("error de escritura");
-    case QFileDevice::ResourceError:
-      return QStringLiteral("no queda espacio o recursos para escribir");
-    case QFileDevice::PermissionsError:
-      return QStringLiteral("permiso denegado");
-    case QFileDevice::RenameError:
-      return QStringLiteral("no se puede reemplazar el fichero");
-    default:
-      return fichero.errorString();
-  }
-}
-
 int MaximoNumeroJuego(const Almacen& almacen) {
   return (almacen.maxNumeroJuego >= 6 && almacen.maxNumeroJuego <= MAX_NUMERO)
              ? almacen.maxNumeroJuego

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/almacen.h"
+#include "core/ficheros.h"  // DescripcionFallo, shared by every file message
 
 namespace vx {
 
@@ -39,9 +40,6 @@ QString DetalleNoAscendente(int64_t numeroApuesta);
 // Empty when numeros[0..5] are six strictly ascending values in 1..maximo;
 // otherwise the detail naming bet `numeroApuesta`.
 QString ComprobarSeisNumeros(const uint8_t* numeros, int maximo, int64_t numeroApuesta);
-
-// A Spanish description of the last failure of a file, for the messages.
-QString DescripcionFallo(const QFileDevice& fichero);
 
 // The highest number of the current game; 49 when the game is not set yet.
 int MaximoNumeroJuego(const Almacen& almacen);

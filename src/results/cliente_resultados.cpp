@@ -177,8 +177,10 @@ ResultadosDescargados LeerRespuestaResultados(const QByteArray& respuesta,
 
 ResultadosDescargados DescargarResultados(Plataforma& plataforma,
                                           const PeticionResultados& peticion) {
+  const QString& servidor =
+      peticion.servidor.isEmpty() ? plataforma.direccionServicio() : peticion.servidor;
   const RespuestaHttp respuesta = plataforma.clienteHttp().get(
-      DireccionResultados(peticion.servidor, peticion.juego, peticion.sinCombinaciones));
+      DireccionResultados(servidor, peticion.juego, peticion.sinCombinaciones));
   if (!respuesta.recibida) {
     ResultadosDescargados r;
     r.fallo = FalloResultados::Descarga;

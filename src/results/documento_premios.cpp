@@ -14,6 +14,9 @@
 namespace vx {
 namespace {
 
+// One draw with its seven categories takes about one kilobyte.
+constexpr qint64 kTamMaximoDocumento = qint64{1} << 20;
+
 const QString kFiltroPremios =
     QStringLiteral("Fichero de premios (*.XML)|*.XML|todos los archivos (*.*)|*.*|");
 const std::array<QString, CATEGORIAS_CALCULADORA> kElementos = {
@@ -140,7 +143,7 @@ bool AbrirPremiosXML(Almacen& almacen, Plataforma& plataforma, ValoresPremios& v
   if (almacen.rutaFichero.trimmed().isEmpty()) return false;
   QByteArray datos;
   QString motivo;
-  if (!LeerFicheroCompleto(almacen.rutaFichero, &datos, &motivo)) {
+  if (!LeerFicheroCompleto(almacen.rutaFichero, &datos, &motivo, kTamMaximoDocumento)) {
     plataforma.mostrarMensaje(
         QStringLiteral("ERROR AL ABRIR EL FICHERO EN XML (") + motivo + QLatin1Char(')'), Icono::Critico);
     return false;

@@ -33,8 +33,9 @@ struct CargaHistorico {
 // without a draw of the game included) and leaves the history and the maxima
 // exactly as they were. The window locks its controls around the call; the
 // shown group's maximum box and the query count are the window's.
+// `servidor` empty asks the platform's direccionServicio(), as every client does.
 CargaHistorico CargarHistoricoSorteos(Almacen& almacen, Plataforma& plataforma,
-                                      const QString& servidor = SERVIDOR_RESULTADOS);
+                                      const QString& servidor = {});
 
 // A condition group is in use when it accepts some hit count.
 bool GrupoSorteosEnUso(const Almacen& almacen, int grupo);

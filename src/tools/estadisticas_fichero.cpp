@@ -16,6 +16,8 @@ constexpr qsizetype kLongitudMinimaLinea = 25;
 // CRLF, which sizes the arrays before reading.
 constexpr qsizetype kBytesMinimosLinea = 27;
 constexpr int32_t kPasoProgreso = 3000;
+// Millions of draws: far beyond any real file, short of exhausting memory.
+constexpr qint64 kTamMaximoFichero = qint64{64} << 20;
 
 // The draw numbers the reader accepts.
 constexpr int64_t kSorteoMinimo = 0;
@@ -93,7 +95,7 @@ void CargarFicheroEstadisticas(DatosFicheroEstadisticas& datos, const QString& r
 
   QByteArray bytes;
   QString error;
-  if (!LeerFicheroCompleto(ruta.trimmed(), &bytes, &error)) {
+  if (!LeerFicheroCompleto(ruta.trimmed(), &bytes, &error, kTamMaximoFichero)) {
     fallar(QStringLiteral("no se puede leer %1: %2").arg(Cita(ruta.trimmed()), error));
     return;
   }

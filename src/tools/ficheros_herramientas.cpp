@@ -5,6 +5,7 @@
 #include <new>
 
 #include "core/almacen.h"
+#include "core/ficheros.h"
 #include "core/formato.h"
 #include "documents/guardar_apuestas.h"
 #include "documents/importar_apuestas.h"
@@ -37,10 +38,8 @@ void MostrarErrorGuardarFichero(Plataforma& plataforma, const QString& descripci
 bool ProtegerGuardado(Plataforma& plataforma, const std::function<bool()>& guardado) {
   try {
     return guardado();
-  } catch (const std::bad_alloc&) {
-    MostrarErrorGuardarFichero(plataforma, QStringLiteral("memoria insuficiente"));
   } catch (const std::exception& e) {
-    MostrarErrorGuardarFichero(plataforma, QString::fromUtf8(e.what()));
+    MostrarErrorGuardarFichero(plataforma, DescripcionExcepcion(e));
   }
   return false;
 }

@@ -33,6 +33,26 @@ TEST(Formato, numerosALaEspanola) {
   QLocale::setDefault(QLocale::c());
 }
 
+TEST(Formato, importesQueNoCabenEnUnEnteroDe64Bits) {
+  struct Caso {
+    double valor;
+    int decimales;
+    bool miles;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {2e19, 2, false, "20000000000000000000,00"},
+      {2e19, 2, true, "20.000.000.000.000.000.000,00"},
+      {-3e20, 0, true, "-300.000.000.000.000.000.000"},
+      {1.8446744073709552e19, 2, false, "18446744073709551616,00"},
+      {1e25, 0, false, "10000000000000000905969664"},
+      {0.004, 2, false, "0,00"},
+      {7.5, 3, false, "7,500"},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(FormatoDecimal(c.valor, c.decimales, c.miles), QString::fromLatin1(c.texto)) << c.valor;
+}
+
 TEST(Formato, lecturaYDocumentos) {
   EXPECT_EQ(LeerDecimal(QStringLiteral("1.234,5")), 1234.5);
   EXPECT_EQ(LeerDecimal(QStringLiteral("12,25")), 12.25);

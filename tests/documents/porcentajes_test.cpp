@@ -126,6 +126,12 @@ TEST_F(FicheroPorcentajes, ficherosMalosSeRechazanConElMensajeYSinRomperNada) {
   for (int i = 4; i <= 49; ++i) letras += ' ' + QByteArray::number(i);
   QByteArray finConEspacio;
   for (int i = 1; i <= 49; ++i) finConEspacio += QByteArray::number(i) + ' ';
+  // A lone CR ends the line as LF and CR LF do: read as part of item 49 it
+  // would reach the control and split the line when saved again.
+  QByteArray crSuelto = con48 + " \r49\r\n";
+  QByteArray crComoFin = finConEspacio + "\rbasura";
+  // Far more than one line of 49 items can take: refused unread.
+  QByteArray enorme = finConEspacio + "\r\n" + QByteArray(TAM_MAXIMO_PORCENTAJES, ' ');
 
   struct Caso {
     const char* nombre;
@@ -141,6 +147,9 @@ TEST_F(FicheroPorcentajes, ficherosMalosSeRechazanConElMensajeYSinRomperNada) {
       {"letras", letras, false, 2},
       {"vacio", QByteArray(), false, 0},
       {"binario", QByteArray("\xff\xfe\x00\x01\x02", 5), false, 0},
+      {"CR suelto", crSuelto, false, 48},
+      {"CR como fin", crComoFin, true, 49},
+      {"enorme", enorme, false, 0},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);

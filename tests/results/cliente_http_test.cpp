@@ -86,10 +86,9 @@ TEST(ClienteHttps, servidorCaidoDaElMensajeConLaCausa) {
                                                   QStringLiteral("https://127.0.0.1:%1").arg(puerto));
   EXPECT_FALSE(c.correcta);
   ASSERT_EQ(e.plataforma.mensajes.size(), 1u);
-  const QString m = e.plataforma.mensajes[0].texto;
-  EXPECT_TRUE(m.startsWith(QStringLiteral("ERROR AL ABRIR EL FICHERO DE SORTEOS ("))) << m.toStdString();
-  EXPECT_TRUE(m.endsWith(QLatin1Char(')')));
-  EXPECT_GT(m.size(), QStringLiteral("ERROR AL ABRIR EL FICHERO DE SORTEOS ()").size());
+  // The cause in Spanish, not in the network library's English.
+  EXPECT_EQ(e.plataforma.mensajes[0].texto.toStdString(),
+            "ERROR AL ABRIR EL FICHERO DE SORTEOS (el servidor rechazó la conexión)");
 }
 
 TEST(ClienteHttps, servidorQueNoContestaAgotaElTiempo) {
@@ -107,7 +106,8 @@ TEST(ClienteHttps, certificadoNoConfiadoSeRechaza) {
   ClienteHttpQt sinConfianza(ConfiguracionHttp{10000, {}});
   const RespuestaHttp r = sinConfianza.get(e.servidor.direccion() + QStringLiteral("/x"));
   EXPECT_FALSE(r.recibida);
-  EXPECT_FALSE(r.error.isEmpty());
+  EXPECT_EQ(r.error.toStdString(),
+            "no se pudo establecer una conexión segura: el certificado del servidor no es válido");
 }
 
 TEST(ClienteHttps, soloDireccionesHttps) {

@@ -35,6 +35,9 @@ TEST(CalculadoraPremios, totalesYPorcentajeConConvencionesEspanolas) {
       {T("1", "", "0", "0", "3"), T("50", "0", "0", "0", "2"), 10, "0,00", "0%", false},
       {T("1", "0", "0", "0", "3"), T("50", "0", "0", "0", "x"), 10, "0,00", "0%", false},
       {T("99999999999", "0", "0", "0", "0"), T("1", "0", "0", "0", "0"), 10, "0,00", "0%", false},
+      // Totals past what a 64-bit integer holds are still shown whole.
+      {T("2000000000", "0", "0", "0", "0"), T("10.000.000.000", "0", "0", "0", "0"), 1000,
+       "20000000000000000000,00", "2000000000000000000,00%", true},
   };
   for (const CasoTotales& c : casos) {
     const Totales t = ActualizarTotales(c.cuentas, c.euros, c.apuestas);

@@ -6,6 +6,8 @@
 #include "core/almacen.h"
 #include "core/ficheros.h"
 #include "results/documento_premios.h"
+#include "results/cliente_resultados.h"
+#include "support/disco_lleno.h"
 #include "support/plataforma_falsa.h"
 
 namespace vx {
@@ -110,6 +112,77 @@ TEST(DocumentoPremios, guardarYAbrirPorLosDialogos) {
   // Cancel: nothing.
   EXPECT_FALSE(AbrirPremiosXML(almacen, plataforma, v));
   EXPECT_EQ(plataforma.mensajes.size(), 1u);
+}
+
+// A document is bounded before it is trusted: size, nesting, and a save that
+// meets a full disk.
+QByteArray Anidado(int niveles) {
+  return QByteArray("<a>").repeated(niveles) + QByteArray("</a>").repeated(niveles);
+}
+
+struct Entorno {
+  Almacen almacen;
+  prueba::PlataformaFalsa plataforma;
+  QString Fichero(const QString& nombre, const QByteArray& datos) {
+    const QString ruta = QDir(plataforma.carpetaPrograma()).filePath(nombre);
+    EXPECT_TRUE(EscribirFicheroCompleto(ruta, datos, nullptr));
+    return ruta;
+  }
+  void Elegir(const QString& ruta) { plataforma.dialogos.push_back({true, {ruta}, 1}); }
+};
+
+TEST(DocumentoPremiosAcotado, unDocumentoDemasiadoGrandeOAnidadoSeRechaza) {
+  const QByteArray bueno = DocumentoPremiosXML(Ejemplo(), QDateTime(QDate(2024, 3, 9), QTime(18, 5)));
+  const struct {
+    const char* nombre;
+    QByteArray datos;
+    const char* mensaje;
+    bool devuelve;
+  } casos[] = {
+      // Valid, but padded past what a prize document can hold.
+      {"grande", bueno + QByteArray(2 << 20, ' '),
+       "ERROR AL ABRIR EL FICHERO EN XML (el fichero es demasiado grande)", false},
+      {"anidado", Anidado(65), "ERROR AL ABRIR EL GRUPO EN XML (el documento tiene más de 64 niveles de anidamiento)",
+       true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Entorno e;
+    e.Elegir(e.Fichero(QStringLiteral("premios.xml"), c.datos));
+    ValoresPremios v;
+    EXPECT_EQ(AbrirPremiosXML(e.almacen, e.plataforma, v), c.devuelve);
+    EXPECT_EQ(e.plataforma.ultimoMensaje(), QString::fromUtf8(c.mensaje));
+    EXPECT_TRUE(v.anio.isEmpty());
+  }
+}
+
+TEST(DocumentoPremiosAcotado, guardarEnDiscoLlenoConservaElDocumentoAnterior) {
+  Entorno e;
+  const QByteArray anterior = DocumentoPremiosXML(Ejemplo(), QDateTime(QDate(2020, 1, 1), QTime(1, 1)));
+  const QString ruta = e.Fichero(QStringLiteral("premios.xml"), anterior);
+  e.Elegir(ruta);
+  bool guardado = true;
+  {
+    prueba::DiscoLleno lleno(16);
+    ASSERT_TRUE(lleno.activo());
+    guardado = GuardarPremiosXML(e.almacen, e.plataforma, Ejemplo());
+  }
+  EXPECT_FALSE(guardado);
+  EXPECT_EQ(e.plataforma.ultimoMensaje(),
+            QStringLiteral("ERROR AL GUARDAR EL FICHERO EN XML (el fichero supera el tamaño máximo permitido)"));
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), anterior);
+  EXPECT_EQ(QDir(e.plataforma.carpetaPrograma()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST(RespuestaResultadosAcotada, unaRespuestaAnidadaSinFinNoSeAnaliza) {
+  PeticionResultados p;
+  p.juego = QStringLiteral("BONOLOTO");
+  const ResultadosDescargados r =
+      LeerRespuestaResultados("<RESULTADOS><BONOLOTO>" + Anidado(100000) + "</BONOLOTO></RESULTADOS>", p);
+  EXPECT_EQ(r.fallo, FalloResultados::Analisis);
+  EXPECT_EQ(r.descripcion, QStringLiteral("el documento tiene más de 64 niveles de anidamiento"));
 }
 
 }  // namespace

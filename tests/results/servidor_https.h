@@ -14,12 +14,22 @@
 #include <QSslSocket>
 #include <QStringList>
 
+#include "platform/api/cliente_http.h"
+
 namespace vx::prueba {
 
 inline QSslCertificate CertificadoPrueba() {
   QFile f(QStringLiteral(VX_FIXTURES "/servidor_prueba.crt"));
   f.open(QIODevice::ReadOnly);
   return QSslCertificate(f.readAll(), QSsl::Pem);
+}
+
+// A real client's settings that trust the test certificate.
+inline ConfiguracionHttp ConfiguracionConfianza() {
+  ConfiguracionHttp c;
+  c.tiempoMaximoMs = 10000;
+  c.certificadosConfianza << CertificadoPrueba();
+  return c;
 }
 
 class ServidorHttpsPrueba {

@@ -25,6 +25,7 @@
 
 #include "core/almacen.h"
 #include "core/dialogos.h"
+#include "core/ficheros.h"
 #include "core/formato.h"
 #include "documents/importar_apuestas.h"
 #include "filters/geometria.h"
@@ -538,7 +539,7 @@ void frmEscrutar::cmdDesdeFichero_Click() {
     CargarFichero();
   } catch (const std::exception& e) {
     plataforma_.mostrarMensaje(QStringLiteral("ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (") +
-                                   QString::fromLocal8Bit(e.what()) + QLatin1Char(')'),
+                                   DescripcionExcepcion(e) + QLatin1Char(')'),
                                Icono::Critico);
     lblApuCombinacionNueva->setText(QStringLiteral("0"));
     apuestasFichero_.borrar();

@@ -16,6 +16,7 @@
 #include <exception>
 #include <new>
 
+#include "core/ficheros.h"
 #include "core/formato.h"
 #include "documents/lectura_apuestas.h"
 #include "gui/filters/imagenes_filtro.h"
@@ -32,11 +33,6 @@ namespace vx {
 namespace {
 
 constexpr int kEscalaProgreso = 1000;
-
-QString DescripcionFallo(const std::exception& e) {
-  if (dynamic_cast<const std::bad_alloc*>(&e)) return QStringLiteral("memoria insuficiente");
-  return QString::fromUtf8(e.what());
-}
 
 }  // namespace
 
@@ -244,7 +240,7 @@ void frmAlgebra::CargarSistema(int k, const QString& ruta) {
   } catch (const std::exception& e) {
     s.borrar();
     plataforma.mostrarMensaje(
-        MENSAJE_ERROR_IMPORTAR + QStringLiteral(" (") + DescripcionFallo(e) + QStringLiteral(")"),
+        MENSAJE_ERROR_IMPORTAR + QStringLiteral(" (") + DescripcionExcepcion(e) + QStringLiteral(")"),
         Icono::Critico);
   }
   MostrarSistema(k);
@@ -285,7 +281,7 @@ void frmAlgebra::imgCalcular_Click() {
   } catch (const std::exception& e) {
     resultado_ = ResultadoAlgebra{};
     plataforma.mostrarMensaje(QStringLiteral("ERROR: NO SE HA PODIDO REALIZAR LA OPERACION (") +
-                                  DescripcionFallo(e) + QStringLiteral(")"),
+                                  DescripcionExcepcion(e) + QStringLiteral(")"),
                               Icono::Critico);
   }
   lblCalculando->hide();

@@ -19,6 +19,7 @@
 
 #include "core/almacen.h"
 #include "core/dialogos.h"
+#include "core/ficheros.h"
 #include "core/teclas.h"
 #include "gui/comun/filtro_teclas.h"
 #include "gui/filters/imagenes_filtro.h"
@@ -340,7 +341,7 @@ void frmEstadisticas::cmdAbrirEstadisticas_Click() {
   } catch (const std::exception& e) {
     DesbloquearControles();
     plataforma_.mostrarMensaje(QStringLiteral("ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (") +
-                                   QString::fromUtf8(e.what()) + QLatin1Char(')'),
+                                   DescripcionExcepcion(e) + QLatin1Char(')'),
                                Icono::Critico);
   }
 }
@@ -361,7 +362,7 @@ void frmEstadisticas::cmdActualizar_Click() {
                                   [this](int32_t i) { lblSorteosCargados->setText(QString::number(i)); });
   } catch (const std::exception& e) {
     plataforma_.mostrarMensaje(QStringLiteral("ERROR AL ABRIR EL FICHERO DE ACTUALIZACION (") +
-                                   QString::fromUtf8(e.what()) + QLatin1Char(')'),
+                                   DescripcionExcepcion(e) + QLatin1Char(')'),
                                Icono::Critico);
   }
   picVentanaEspera->hide();

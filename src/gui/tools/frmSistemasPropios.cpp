@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "core/ficheros.h"
 #include "core/formato.h"
 #include "documents/importar_apuestas.h"
 #include "documents/lectura_apuestas.h"
@@ -231,7 +232,7 @@ void frmSistemasPropios::cmdDesdeFichero_Click() {
     lblApuCargadas->setText(FormatoMiles(numApuestas_));
   } catch (const std::exception& e) {
     plataforma.mostrarMensaje(
-        MENSAJE_ERROR_IMPORTAR + QStringLiteral(" (%1)").arg(QString::fromUtf8(e.what())),
+        MENSAJE_ERROR_IMPORTAR + QStringLiteral(" (%1)").arg(DescripcionExcepcion(e)),
         Icono::Critico);
     numApuestas_ = 0;
     aparicionesOrigen_ = {};

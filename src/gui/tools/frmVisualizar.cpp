@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "core/ficheros.h"
 #include "core/formato.h"
 #include "documents/importar_apuestas.h"
 #include "documents/lectura_apuestas.h"
@@ -245,7 +246,7 @@ void frmVisualizar::cmdDesdeFichero_Click() {
     }
   } catch (const std::exception& e) {
     plataforma.mostrarMensaje(
-        MENSAJE_ERROR_IMPORTAR + QStringLiteral(" (%1)").arg(QString::fromUtf8(e.what())),
+        MENSAJE_ERROR_IMPORTAR + QStringLiteral(" (%1)").arg(DescripcionExcepcion(e)),
         Icono::Critico);
     lblApuCargadas->setText(QStringLiteral("0"));
     apuestasFichero_.borrar();

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QNetworkReply>
 #include <QSslCertificate>
 #include <QString>
 
@@ -30,7 +31,18 @@ struct ConfiguracionHttp {
   int tiempoMaximoMs = 30000;
   // Certificates trusted besides the system's (a private server's own).
   QList<QSslCertificate> certificadosConfianza;
+  // A longer reply is refused as if nothing had arrived. The largest real
+  // reply (every draw of a game) is a few megabytes.
+  qint64 tamMaximoRespuesta = qint64{32} << 20;
 };
+
+// The Spanish description of a failed request; Qt's own text for the
+// uncommon causes.
+QString DescripcionErrorRed(QNetworkReply::NetworkError error, const QString& textoQt);
+
+// The results service's address as configured when the program was built
+// (the CMake cache variable VX_DIRECCION_SERVICIO).
+QString DireccionServicioConfigurada();
 
 // The client over Qt's network access; one request at a time.
 class ClienteHttpQt : public ClienteHttp {

@@ -63,6 +63,11 @@ class Plataforma {
   // The one generator of the program.
   Aleatorio& aleatorio() { return aleatorio_; }
 
+  // The results service every client of it asks: the configured one unless
+  // set otherwise (tests point it at a local server).
+  const QString& direccionServicio() const { return direccionServicio_; }
+  void setDireccionServicio(const QString& direccion) { direccionServicio_ = direccion; }
+
   // HTTPS GET; by default the real network, created on first use.
   virtual ClienteHttp& clienteHttp() {
     if (!clienteHttp_) clienteHttp_ = std::make_unique<ClienteHttpQt>();
@@ -72,6 +77,7 @@ class Plataforma {
  private:
   Aleatorio aleatorio_;
   std::unique_ptr<ClienteHttp> clienteHttp_;
+  QString direccionServicio_ = DireccionServicioConfigurada();
 };
 
 }  // namespace vx
