@@ -66,7 +66,7 @@ TEST(ServicioResultados, unaRespuestaMayorQueElTopeEsUnaDescargaFallida) {
   EXPECT_EQ(e.plataforma.mensajes[0].texto,
             QStringLiteral("ERROR AL ABRIR EL FICHERO DE SORTEOS (la respuesta supera el tamaño "
                            "máximo de 4096 bytes)"));
-  EXPECT_EQ(e.almacen.historicoSorteo, (std::vector<uint8_t>{0, 9}));
+  EXPECT_EQ(e.almacen.historicoSorteo, (std::vector<int16_t>{0, 9}));
 
   // Within the cap the same client reads it.
   e.servidor.cuerpo = kDos;
