@@ -1,8 +1,8 @@
 // The group, position, previous-draw, valuation and coefficient rules over
 // every bet of 49 marked numbers (13,983,816 bets of six), each with a
-// realistic condition set, plus the heavy cases: 360 number groups (one pass
-// each), 360 groups between limits, and 1,000 consulted draws with few counts
-// accepted, so that most bets are compared with every draw. The counter
+// realistic condition set, plus the heavy cases: 360 number groups, 360
+// groups between limits, one group of 1,000 or 3,000 consulted draws, and all
+// twenty groups over 2,355 draws. The counter
 // "eliminadas" is the number of bets the rule removed; items are bets per call.
 #include <benchmark/benchmark.h>
 
@@ -129,6 +129,29 @@ void Sorteos(Almacen& a, int n, int desde) {
   a.aciertosMaximoSORTEOS[1] = 0;
 }
 
+// All twenty groups in use over `n` past draws, each consulting every draw,
+// with conditions that keep most bets, so that most bets are judged by every
+// group: no five or six hits; at most 80 draws of three hits; at least 1,000
+// of none or one; at most 8 of four.
+void VeinteGruposSorteos(Almacen& a, int n) {
+  Sorteos(a, n, 5);
+  for (int g = 1; g <= vx::MAX_GRUPOS_SORTEOSANTERIORES; ++g) {
+    a.aciertosSORTEOSANTERIORES[g] = {};
+    a.sorteoDesdeAnio[g] = 1990;
+    a.sorteoHastaAnio[g] = 2100;
+    a.aciertosMinimoSORTEOS[g] = 0;
+    switch (g % 4) {
+      case 0: Aceptar(a.aciertosSORTEOSANTERIORES[g], 5, 6), a.aciertosMaximoSORTEOS[g] = 0; break;
+      case 1: Aceptar(a.aciertosSORTEOSANTERIORES[g], 3, 3), a.aciertosMaximoSORTEOS[g] = 80; break;
+      case 2:
+        Aceptar(a.aciertosSORTEOSANTERIORES[g], 0, 1);
+        a.aciertosMinimoSORTEOS[g] = 1000, a.aciertosMaximoSORTEOS[g] = n;
+        break;
+      default: Aceptar(a.aciertosSORTEOSANTERIORES[g], 4, 4), a.aciertosMaximoSORTEOS[g] = 8;
+    }
+  }
+}
+
 // Two valuation groups: the example's values with two intervals, and every
 // number valued by its last digit.
 void Valoraciones(Almacen& a) {
@@ -180,6 +203,10 @@ const bool kRegistradas = [] {
        [](Almacen& a) { Sorteos(a, 20, 3); }},
       {"SORTEOSANTERIORES_1000sorteos", vx::AplicarFiltroSORTEOSANTERIORES,
        [](Almacen& a) { Sorteos(a, 1000, 4); }},
+      {"SORTEOSANTERIORES_3000sorteos", vx::AplicarFiltroSORTEOSANTERIORES,
+       [](Almacen& a) { Sorteos(a, 3000, 4); }},
+      {"SORTEOSANTERIORES_20grupos_2355sorteos", vx::AplicarFiltroSORTEOSANTERIORES,
+       [](Almacen& a) { VeinteGruposSorteos(a, 2355); }},
       {"VALORACIONES_2grupos", vx::AplicarFiltroVALORACIONES, Valoraciones},
       {"CR_defecto", vx::AplicarFiltroCR, CoeficienteRentabilidad},
       {"GRUPOSENTRELIMITES_3grupos", vx::AplicarFiltroGRUPOSENTRELIMITES, GruposEntreLimites},
