@@ -2,8 +2,10 @@
 // every bet of 49 marked numbers (13,983,816 bets of six), each with a
 // realistic condition set, plus the heavy cases: 360 number groups, 360
 // groups between limits, one group of 1,000 or 3,000 consulted draws, and all
-// twenty groups over 2,355 draws. The counter
-// "eliminadas" is the number of bets the rule removed; items are bets per call.
+// twenty groups over 2,355 draws. Rules run on one core, except the cases
+// ending "_hilos", where the previous-draws rule spreads over the cores. The
+// counter "eliminadas" is the number of bets the rule removed; items are bets
+// per call.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 
 #include "core/almacen.h"
 #include "core/combinatoria.h"
+#include "filters/marco_regla.h"
 #include "filters/reglas.h"
 #include "plataforma_nula.h"
 
@@ -170,7 +173,8 @@ void CoeficienteRentabilidad(Almacen& a) {
 }
 
 void BM_Regla(benchmark::State& state, vx::ReglaFiltro regla,
-              std::function<void(Almacen&)> condiciones) {
+              std::function<void(Almacen&)> condiciones, int hilos) {
+  vx::HilosReglas() = hilos;
   Almacen& a = Todas49();
   a.InicializarFiltros(2026);
   condiciones(a);
@@ -191,6 +195,7 @@ struct Caso {
   const char* nombre;
   vx::ReglaFiltro regla;
   std::function<void(Almacen&)> condiciones;
+  int hilos = 1;  // one core, unless 0: as many workers as the rule takes
 };
 
 const bool kRegistradas = [] {
@@ -207,6 +212,10 @@ const bool kRegistradas = [] {
        [](Almacen& a) { Sorteos(a, 3000, 4); }},
       {"SORTEOSANTERIORES_20grupos_2355sorteos", vx::AplicarFiltroSORTEOSANTERIORES,
        [](Almacen& a) { VeinteGruposSorteos(a, 2355); }},
+      {"SORTEOSANTERIORES_3000sorteos_hilos", vx::AplicarFiltroSORTEOSANTERIORES,
+       [](Almacen& a) { Sorteos(a, 3000, 4); }, 0},
+      {"SORTEOSANTERIORES_20grupos_2355sorteos_hilos", vx::AplicarFiltroSORTEOSANTERIORES,
+       [](Almacen& a) { VeinteGruposSorteos(a, 2355); }, 0},
       {"VALORACIONES_2grupos", vx::AplicarFiltroVALORACIONES, Valoraciones},
       {"CR_defecto", vx::AplicarFiltroCR, CoeficienteRentabilidad},
       {"GRUPOSENTRELIMITES_3grupos", vx::AplicarFiltroGRUPOSENTRELIMITES, GruposEntreLimites},
@@ -215,7 +224,7 @@ const bool kRegistradas = [] {
   };
   for (const Caso& c : casos)
     benchmark::RegisterBenchmark((std::string("BM_") + c.nombre).c_str(), BM_Regla, c.regla,
-                                 c.condiciones)
+                                 c.condiciones, c.hilos)
         ->Unit(benchmark::kMillisecond);
   return true;
 }();

@@ -303,6 +303,19 @@ struct GrupoSorteos {
   std::vector<Seis> consultados;  // all of them, for a bet the counts cannot take
 };
 
+// Up to this many draws of a group are counted field by field (three words of
+// ContadorConjuntos) rather than through their subsets.
+constexpr size_t POCOS_SORTEOS = 3 * ContadorConjuntos::CAMPOS_POR_PALABRA;
+
+// Each position of the draw holding a bet's number is a hit, so the counts are
+// those of the draw's six positions.
+void AnadirCampo(GrupoSorteos& grupo, const Seis& y) {
+  std::array<uint8_t, MAX_NUMERO + 1> veces{};
+  for (int x : y)
+    if (x >= 1 && x <= MAX_NUMERO) ++veces[x];
+  grupo.otros.Anadir(veces, grupo.aceptadas);
+}
+
 // A bet with a repeated number or one outside 1..49 (never a generated one):
 // a draw's hits are its positions holding a number of the bet.
 bool RechazaUnoAUno(const std::vector<GrupoSorteos>& grupos, const Seis& x) {
@@ -321,27 +334,35 @@ bool RechazaUnoAUno(const std::vector<GrupoSorteos>& grupos, const Seis& x) {
 
 template <int L>
 int32_t Recorrer(Almacen& almacen, Plataforma& plataforma, const std::vector<GrupoSorteos>& grupos) {
+  // A group without draws to count through subsets weighs nothing there.
   std::vector<uint8_t> aceptadas;
-  for (const GrupoSorteos& grupo : grupos) aceptadas.push_back(grupo.aceptadas);
+  bool subconjuntos = false;
+  for (const GrupoSorteos& grupo : grupos) {
+    aceptadas.push_back(grupo.regulares.empty() ? 0 : grupo.aceptadas);
+    subconjuntos = subconjuntos || !grupo.regulares.empty();
+  }
   HistoricoPorSubconjuntos<L> historico(aceptadas);
   for (size_t j = 0; j < grupos.size(); ++j)
     for (const Seis& y : grupos[j].regulares) historico.Anadir(static_cast<int>(j), y);
   historico.Construir();
 
   const TablaIndice<uint8_t> numero = TablaNumeros(almacen);
-  typename HistoricoPorSubconjuntos<L>::Prefijo prefijo;
-  return RecorrerApuestas(almacen, plataforma, [&](const uint8_t* a) {
-    Seis x;
-    for (int p = 0; p < NUMEROS_APUESTA; ++p) x[p] = numero[a[p]];
-    if (!Ordenada(x)) return RechazaUnoAUno(grupos, x);
-    const auto aceptados = historico.Aceptados(x, prefijo);
-    for (size_t j = 0; j < grupos.size(); ++j) {
-      const GrupoSorteos& grupo = grupos[j];
-      int64_t n = aceptados[j];
-      for (int w = 0; w < grupo.otros.palabras(); ++w) n += grupo.otros.Aceptados(w, a);
-      if (n < grupo.minimo || n > grupo.maximo) return true;
-    }
-    return false;
+  // Each worker keeps the first five numbers of the bet it judged last.
+  return RecorrerApuestasEnHilos(almacen, plataforma, [&] {
+    return [&, prefijo = typename HistoricoPorSubconjuntos<L>::Prefijo{}](const uint8_t* a) mutable {
+      Seis x;
+      for (int p = 0; p < NUMEROS_APUESTA; ++p) x[p] = numero[a[p]];
+      if (!Ordenada(x)) return RechazaUnoAUno(grupos, x);
+      const auto aceptados =
+          subconjuntos ? historico.Aceptados(x, prefijo) : typename HistoricoPorSubconjuntos<L>::Cifras{};
+      for (size_t j = 0; j < grupos.size(); ++j) {
+        const GrupoSorteos& grupo = grupos[j];
+        int64_t n = aceptados[j];
+        for (int w = 0; w < grupo.otros.palabras(); ++w) n += grupo.otros.Aceptados(w, a);
+        if (n < grupo.minimo || n > grupo.maximo) return true;
+      }
+      return false;
+    };
   });
 }
 
@@ -391,16 +412,15 @@ int32_t AplicarFiltroSORTEOSANTERIORES(Almacen& almacen, Plataforma& plataforma)
       grupo.consultados.push_back(y);
       std::sort(y.begin(), y.end());
       if (Ordenada(y) && static_cast<int64_t>(grupo.regulares.size()) <
-                             HistoricoPorSubconjuntos<1>::MAX_SORTEOS) {
+                             HistoricoPorSubconjuntos<1>::MAX_SORTEOS)
         grupo.regulares.push_back(y);
-        continue;
-      }
-      // Each position of the draw holding a bet's number is a hit, so the
-      // counts are those of the draw's six positions.
-      std::array<uint8_t, MAX_NUMERO + 1> veces{};
-      for (int x : y)
-        if (x >= 1 && x <= MAX_NUMERO) ++veces[x];
-      grupo.otros.Anadir(veces, grupo.aceptadas);
+      else
+        AnadirCampo(grupo, y);
+    }
+    // A few draws are quicker counted field by field.
+    if (grupo.regulares.size() <= POCOS_SORTEOS) {
+      for (const Seis& y : grupo.regulares) AnadirCampo(grupo, y);
+      grupo.regulares.clear();
     }
     grupo.otros.Construir(almacen);
   }
