@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -165,7 +166,11 @@ class HistoricoPorSubconjuntos {
 
  private:
   static void SumarEntrada(const uint16_t* c, Cifras& n) {
-    for (int j = 0; j < L; ++j) n[j] = static_cast<uint16_t>(n[j] + c[j]);
+    // Through a copy, so that the compiler sees that the entry and the sum
+    // do not overlap and adds all lanes at once.
+    Cifras e;
+    std::memcpy(e.data(), c, sizeof e);
+    for (int j = 0; j < L; ++j) n[j] = static_cast<uint16_t>(n[j] + e[j]);
   }
   // Every entry of a table of k-subsets times the groups' weights of k.
   void Pesar(int k, std::vector<uint16_t>& tabla) const {
