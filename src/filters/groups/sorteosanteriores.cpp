@@ -355,11 +355,14 @@ int32_t Recorrer(Almacen& almacen, Plataforma& plataforma, const std::vector<Gru
   // Each worker keeps the first five numbers of the bet it judged last.
   return RecorrerApuestasEnHilos(almacen, plataforma, [&] {
     return [&, prefijo = typename HistoricoPorSubconjuntos<L>::Prefijo{}](const uint8_t* a) mutable {
-      Seis x;
-      for (int p = 0; p < NUMEROS_APUESTA; ++p) x[p] = numero[a[p]];
-      if (!Ordenada(x)) return RechazaUnoAUno(grupos, x);
-      const auto aceptados =
-          subconjuntos ? historico.Aceptados(x, prefijo) : typename HistoricoPorSubconjuntos<L>::Cifras{};
+      typename HistoricoPorSubconjuntos<L>::Cifras aceptados{};
+      // Field by field alone, any bet is counted as it is.
+      if (subconjuntos) {
+        Seis x;
+        for (int p = 0; p < NUMEROS_APUESTA; ++p) x[p] = numero[a[p]];
+        if (!Ordenada(x)) return RechazaUnoAUno(grupos, x);
+        aceptados = historico.Aceptados(x, prefijo);
+      }
       for (size_t j = 0; j < grupos.size(); ++j) {
         const GrupoSorteos& grupo = grupos[j];
         int64_t n = aceptados[j];
