@@ -1,9 +1,11 @@
 // The group, position, previous-draw, valuation and coefficient rules over
 // every bet of 49 marked numbers (13,983,816 bets of six), each with a
-// realistic condition set, plus the heavy cases: 360 number groups (one pass
-// each), 360 groups between limits, and 1,000 consulted draws with few counts
-// accepted, so that most bets are compared with every draw. The counter
-// "eliminadas" is the number of bets the rule removed; items are bets per call.
+// realistic condition set, plus the heavy cases: 360 number groups, 360
+// groups between limits, one group of 1,000 or 3,000 consulted draws, and all
+// twenty groups over 2,355 draws. Rules run on one core, except the cases
+// ending "_hilos", where the previous-draws rule spreads over the cores. The
+// counter "eliminadas" is the number of bets the rule removed; items are bets
+// per call.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 
 #include "core/almacen.h"
 #include "core/combinatoria.h"
+#include "filters/marco_regla.h"
 #include "filters/reglas.h"
 #include "plataforma_nula.h"
 
@@ -129,6 +132,29 @@ void Sorteos(Almacen& a, int n, int desde) {
   a.aciertosMaximoSORTEOS[1] = 0;
 }
 
+// All twenty groups in use over `n` past draws, each consulting every draw,
+// with conditions that keep most bets, so that most bets are judged by every
+// group: no five or six hits; at most 80 draws of three hits; at least 1,000
+// of none or one; at most 8 of four.
+void VeinteGruposSorteos(Almacen& a, int n) {
+  Sorteos(a, n, 5);
+  for (int g = 1; g <= vx::MAX_GRUPOS_SORTEOSANTERIORES; ++g) {
+    a.aciertosSORTEOSANTERIORES[g] = {};
+    a.sorteoDesdeAnio[g] = 1990;
+    a.sorteoHastaAnio[g] = 2100;
+    a.aciertosMinimoSORTEOS[g] = 0;
+    switch (g % 4) {
+      case 0: Aceptar(a.aciertosSORTEOSANTERIORES[g], 5, 6), a.aciertosMaximoSORTEOS[g] = 0; break;
+      case 1: Aceptar(a.aciertosSORTEOSANTERIORES[g], 3, 3), a.aciertosMaximoSORTEOS[g] = 80; break;
+      case 2:
+        Aceptar(a.aciertosSORTEOSANTERIORES[g], 0, 1);
+        a.aciertosMinimoSORTEOS[g] = 1000, a.aciertosMaximoSORTEOS[g] = n;
+        break;
+      default: Aceptar(a.aciertosSORTEOSANTERIORES[g], 4, 4), a.aciertosMaximoSORTEOS[g] = 8;
+    }
+  }
+}
+
 // Two valuation groups: the example's values with two intervals, and every
 // number valued by its last digit.
 void Valoraciones(Almacen& a) {
@@ -147,7 +173,8 @@ void CoeficienteRentabilidad(Almacen& a) {
 }
 
 void BM_Regla(benchmark::State& state, vx::ReglaFiltro regla,
-              std::function<void(Almacen&)> condiciones) {
+              std::function<void(Almacen&)> condiciones, int hilos) {
+  vx::HilosReglas() = hilos;
   Almacen& a = Todas49();
   a.InicializarFiltros(2026);
   condiciones(a);
@@ -168,6 +195,7 @@ struct Caso {
   const char* nombre;
   vx::ReglaFiltro regla;
   std::function<void(Almacen&)> condiciones;
+  int hilos = 1;  // one core, unless 0: as many workers as the rule takes
 };
 
 const bool kRegistradas = [] {
@@ -180,6 +208,14 @@ const bool kRegistradas = [] {
        [](Almacen& a) { Sorteos(a, 20, 3); }},
       {"SORTEOSANTERIORES_1000sorteos", vx::AplicarFiltroSORTEOSANTERIORES,
        [](Almacen& a) { Sorteos(a, 1000, 4); }},
+      {"SORTEOSANTERIORES_3000sorteos", vx::AplicarFiltroSORTEOSANTERIORES,
+       [](Almacen& a) { Sorteos(a, 3000, 4); }},
+      {"SORTEOSANTERIORES_20grupos_2355sorteos", vx::AplicarFiltroSORTEOSANTERIORES,
+       [](Almacen& a) { VeinteGruposSorteos(a, 2355); }},
+      {"SORTEOSANTERIORES_3000sorteos_hilos", vx::AplicarFiltroSORTEOSANTERIORES,
+       [](Almacen& a) { Sorteos(a, 3000, 4); }, 0},
+      {"SORTEOSANTERIORES_20grupos_2355sorteos_hilos", vx::AplicarFiltroSORTEOSANTERIORES,
+       [](Almacen& a) { VeinteGruposSorteos(a, 2355); }, 0},
       {"VALORACIONES_2grupos", vx::AplicarFiltroVALORACIONES, Valoraciones},
       {"CR_defecto", vx::AplicarFiltroCR, CoeficienteRentabilidad},
       {"GRUPOSENTRELIMITES_3grupos", vx::AplicarFiltroGRUPOSENTRELIMITES, GruposEntreLimites},
@@ -188,7 +224,7 @@ const bool kRegistradas = [] {
   };
   for (const Caso& c : casos)
     benchmark::RegisterBenchmark((std::string("BM_") + c.nombre).c_str(), BM_Regla, c.regla,
-                                 c.condiciones)
+                                 c.condiciones, c.hilos)
         ->Unit(benchmark::kMillisecond);
   return true;
 }();

@@ -10,12 +10,15 @@
 // The per-bet test reads the six index bytes of a row of `apuestas` and turns
 // them into the rule's figures through tables indexed by that byte, built once
 // per call from the selection; so the walk itself does no allocation and no
-// per-number arithmetic. Rules made of many groups (each with its own pass over
-// the survivors) call RecorrerApuestas once per group in use.
+// per-number arithmetic. Rules made of many groups either walk once per group
+// in use or judge every group of a bet in one walk; the flags and the count
+// are the same, since a bet is skipped once any group has removed it.
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <exception>
+#include <thread>
 #include <vector>
 
 #include "core/almacen.h"
@@ -89,14 +92,18 @@ std::vector<T> TablaPorCuentas(int numCategorias, F f) {
   return tabla;
 }
 
+// The bets a walk looks at: never past the arrays actually held, whatever the
+// count says.
+inline int64_t ApuestasARecorrer(const Almacen& almacen) {
+  return std::min<int64_t>({almacen.numApuestas, almacen.apuestas.filas(),
+                            static_cast<int64_t>(almacen.apuestaEliminada.size()) - 1});
+}
+
 // The walk. `rechaza(apuesta)` gets the six index bytes of a bet that no rule
 // has removed yet and answers whether this rule rejects it.
 template <class Prueba>
 int32_t RecorrerApuestas(Almacen& almacen, Plataforma& plataforma, const Prueba& rechaza) {
-  // Never past the arrays actually held, whatever the count says.
-  const int64_t total = std::min<int64_t>(
-      {almacen.numApuestas, almacen.apuestas.filas(),
-       static_cast<int64_t>(almacen.apuestaEliminada.size()) - 1});
+  const int64_t total = ApuestasARecorrer(almacen);
   if (total <= 0) return 0;
   uint8_t* const eliminada = almacen.apuestaEliminada.data();
   const uint8_t* apuesta = almacen.apuestas.fila(1);
@@ -114,6 +121,78 @@ int32_t RecorrerApuestas(Almacen& almacen, Plataforma& plataforma, const Prueba&
     eliminada[b] = rechazada;
     eliminadas += rechazada;
   }
+  return eliminadas;
+}
+
+// Worker threads that RecorrerApuestasEnHilos may use; 0 = one per core (at
+// most 8). Benchmarks set 1 to measure one core.
+inline int& HilosReglas() {
+  static int hilos = 0;
+  return hilos;
+}
+
+// The walk of RecorrerApuestas with the verdicts shared among worker threads,
+// for rules whose test of one bet is costly. `nuevaPrueba()` gives each worker
+// its own test, callable as `bool(const uint8_t*)` and free to keep state from
+// one bet to the next. The bets go in stretches of 16 yields' worth; each
+// stretch is split among the workers, and when all are done the calling thread
+// yields once for every multiple of PASO_REFRESCO_FILTROS in it, so it yields
+// as often as RecorrerApuestas and the window waits at most one stretch. The
+// verdict of a bet depends on the bet alone, so the flags and the count are
+// those of RecorrerApuestas whatever the number of workers.
+template <class Fabrica>
+int32_t RecorrerApuestasEnHilos(Almacen& almacen, Plataforma& plataforma, const Fabrica& nuevaPrueba) {
+  const int64_t total = ApuestasARecorrer(almacen);
+  if (total <= 0) return 0;
+  constexpr int64_t TRAMO = int64_t{16} * PASO_REFRESCO_FILTROS;
+  int hilos = HilosReglas();
+  if (hilos <= 0) hilos = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+  hilos = static_cast<int>(std::min<int64_t>(hilos, (total + 999) / 1000));
+
+  using Prueba = decltype(nuevaPrueba());
+  std::vector<Prueba> pruebas;
+  for (int h = 0; h < hilos; ++h) pruebas.push_back(nuevaPrueba());
+  std::vector<int32_t> cuentas(static_cast<size_t>(hilos));
+  std::vector<std::exception_ptr> fallos(static_cast<size_t>(hilos));
+  uint8_t* const eliminada = almacen.apuestaEliminada.data();
+  const Almacen& datos = almacen;
+  auto juzgar = [&](int h, int64_t desde, int64_t hasta) {
+    try {
+      Prueba& rechaza = pruebas[static_cast<size_t>(h)];
+      int32_t n = 0;
+      for (int64_t b = desde; b <= hasta; ++b) {
+        if (eliminada[b] != 0) continue;
+        const bool rechazada = rechaza(datos.apuestas.fila(b));
+        eliminada[b] = rechazada;
+        n += rechazada;
+      }
+      cuentas[static_cast<size_t>(h)] += n;
+    } catch (...) {
+      fallos[static_cast<size_t>(h)] = std::current_exception();
+    }
+  };
+
+  for (int64_t desde = 1; desde <= total; desde += TRAMO) {
+    const int64_t hasta = std::min(total, desde + TRAMO - 1);
+    const int64_t largo = hasta - desde + 1;
+    if (hilos == 1) {
+      juzgar(0, desde, hasta);
+    } else {
+      std::vector<std::thread> trabajadores;
+      for (int h = 1; h < hilos; ++h)
+        trabajadores.emplace_back(juzgar, h, desde + largo * h / hilos,
+                                  desde + largo * (h + 1) / hilos - 1);
+      juzgar(0, desde, desde + largo / hilos - 1);
+      for (std::thread& t : trabajadores) t.join();
+    }
+    for (const std::exception_ptr& f : fallos)
+      if (f) std::rethrow_exception(f);
+    for (int64_t m = (desde + PASO_REFRESCO_FILTROS - 1) / PASO_REFRESCO_FILTROS;
+         m * PASO_REFRESCO_FILTROS <= hasta; ++m)
+      plataforma.bombearEventos();
+  }
+  int32_t eliminadas = 0;
+  for (int32_t n : cuentas) eliminadas += n;
   return eliminadas;
 }
 

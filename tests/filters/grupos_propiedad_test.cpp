@@ -26,11 +26,12 @@ struct Llamada {
   int64_t bombeos = 0;
 };
 
-// One pass over the bets still alive, yielding at every multiple of 4000.
+// One pass over the bets still alive, yielding at every multiple of 4000
+// unless the rule judges them in a pass of its own.
 template <class Rechaza>
-void Pasada(const Almacen& a, Llamada& r, Rechaza rechaza) {
+void Pasada(const Almacen& a, Llamada& r, Rechaza rechaza, bool cede = true) {
   for (int64_t b = 1; b <= a.numApuestas; ++b) {
-    if (b % PASO_REFRESCO_FILTROS == 0) ++r.bombeos;
+    if (cede && b % PASO_REFRESCO_FILTROS == 0) ++r.bombeos;
     if (r.eliminada[b] != 0) continue;
     if (rechaza(NumerosDeApuesta(a, b))) {
       r.eliminada[b] = 1;
@@ -55,10 +56,14 @@ std::vector<int> NumerosConBandera(const std::array<uint8_t, MAX_NUMERO + 1>& fi
 
 bool Contiene(const Numeros& x, int v) { return std::find(x.begin(), x.end(), v) != x.end(); }
 
+// A pass per group in use; the rule judges all groups in a single pass, so it
+// yields as one pass does.
 void ReferenciaGrupos(const Almacen& a, Llamada& r) {
+  bool alguno = false;
   for (int g = 1; g <= MAX_GRUPOS; ++g) {
     const std::vector<int> lista = NumerosConBandera(a.numerosGRUPOS[g]);
     if (lista.empty()) continue;
+    alguno = true;
     Pasada(a, r, [&](const Numeros& x) {
       int aciertos = 0;
       for (int v : lista)
@@ -68,8 +73,9 @@ void ReferenciaGrupos(const Almacen& a, Llamada& r) {
             break;
           }
       return a.aciertosGRUPOS[g][aciertos] != 1;
-    });
+    }, false);
   }
+  if (alguno) r.bombeos += a.numApuestas / PASO_REFRESCO_FILTROS;
 }
 
 void ReferenciaGruposEntreLimites(const Almacen& a, Llamada& r) {
@@ -136,11 +142,15 @@ void ReferenciaPosiciones(const Almacen& a, Llamada& r) {
   });
 }
 
+// A pass per group in use; the rule judges all groups in a single pass, so it
+// yields as one pass does.
 void ReferenciaSorteosAnteriores(const Almacen& a, Llamada& r) {
   if (a.historicoSorteo.empty()) return;
   const int n = static_cast<int>(a.historicoNumeros.size()) - 1;
+  bool alguno = false;
   for (int g = 1; g <= MAX_GRUPOS_SORTEOSANTERIORES; ++g) {
     if (!AlgunUno(a.aciertosSORTEOSANTERIORES[g], 0, 6)) continue;
+    alguno = true;
     const int32_t minimo = a.aciertosMinimoSORTEOS[g], maximo = a.aciertosMaximoSORTEOS[g];
     const int d = a.sorteoDIAS[g];
     std::vector<std::array<int, 6>> tabla;
@@ -159,7 +169,6 @@ void ReferenciaSorteosAnteriores(const Almacen& a, Llamada& r) {
     Pasada(a, r, [&](const Numeros& x) {
       int32_t aceptados = 0;
       for (size_t t = 1; t <= tabla.size(); ++t) {
-        if (t % 500 == 0) ++r.bombeos;
         int aciertos = 0;
         for (int v : tabla[t - 1]) aciertos += Contiene(x, v);
         if (a.aciertosSORTEOSANTERIORES[g][aciertos] == 1) {
@@ -168,8 +177,9 @@ void ReferenciaSorteosAnteriores(const Almacen& a, Llamada& r) {
         }
       }
       return aceptados < minimo || aceptados > maximo;
-    });
+    }, false);
   }
+  if (alguno) r.bombeos += a.numApuestas / PASO_REFRESCO_FILTROS;
 }
 
 void ReferenciaValoraciones(const Almacen& a, Llamada& r) {
@@ -378,6 +388,98 @@ TEST(PropiedadReglasGrupos, cadaReglaMarcaLoQueSuDefinicionRechaza) {
     EXPECT_GT(cuentas.first, 1000) << nombre;
     EXPECT_GT(cuentas.second, 1000) << nombre;
   }
+}
+
+// Compares one rule with its transcription on the store as it stands, bets
+// flagged at random beforehand; returns the bets it rejected and kept.
+std::pair<int64_t, int64_t> CompararRegla(const Referencia& r, Almacen& a, Azar& z,
+                                          PlataformaFalsa& plataforma, const std::string& caso) {
+  for (int64_t b = 1; b <= a.numApuestas; ++b) a.apuestaEliminada[b] = z.Prob(0.1);
+  Llamada esperada{a.apuestaEliminada};
+  r.transcripcion(a, esperada);
+  const int64_t bombeosAntes = plataforma.bombeos;
+  EXPECT_EQ(r.regla(a, plataforma), esperada.cuenta) << r.nombre << " " << caso;
+  EXPECT_EQ(a.apuestaEliminada, esperada.eliminada) << r.nombre << " " << caso;
+  EXPECT_EQ(plataforma.bombeos - bombeosAntes, esperada.bombeos) << r.nombre << " " << caso;
+  return {esperada.cuenta, a.numApuestas - Eliminadas(a)};
+}
+
+// Up to all 360 groups in use, so that the groups fill several words of 64 and
+// end anywhere in the last one; most accept every count they can meet, the
+// others a random set, so that bets both stay and go.
+TEST(PropiedadReglasGrupos, muchosGruposEnUsoComoUnaPasadaPorGrupo) {
+  Azar z(360);
+  int64_t rechazadas = 0, conservadas = 0;
+  for (const int enUso : {63, 64, 65, 129, 200, 359, 360}) {
+    PlataformaFalsa plataforma;
+    const std::vector<int> sel = z.Seleccion(13, 16);
+    auto a = AlmacenConTodasLasApuestas(sel, plataforma);
+    std::vector<int> grupos(MAX_GRUPOS);
+    for (int g = 0; g < MAX_GRUPOS; ++g) grupos[g] = g + 1;
+    std::shuffle(grupos.begin(), grupos.end(), z.generador());
+    for (int i = 0; i < enUso; ++i) {
+      const int g = grupos[i];
+      z.Grupo(a->numerosGRUPOS[g], sel);
+      if (z.Prob(0.5)) z.Banderas(a->posicionesGRUPOS[g], 1, 6, 0.7);
+      z.Banderas(a->aciertosGRUPOS[g], 0, 6, z.Prob(0.97) ? 1.0 : 0.7);
+    }
+    const auto [r, c] = CompararRegla(kReferencias[0], *a, z, plataforma,
+                                      std::to_string(enUso) + " grupos");
+    rechazadas += r, conservadas += c;
+  }
+  EXPECT_GT(rechazadas, 1000);
+  EXPECT_GT(conservadas, 1000);
+}
+
+// All twenty previous-draw groups in use over thousands of draws, among them
+// repeated draws and draws with a missing or repeated number, every set of
+// accepted counts in turn, and some bets whose numbers are not in ascending
+// order in their row.
+TEST(PropiedadReglasGrupos, veinteGruposDeSorteosSobreMilesDeSorteos) {
+  Azar z(2355);
+  int64_t rechazadas = 0, conservadas = 0;
+  int mascara = 0;
+  for (int ensayo = 0; ensayo < 4; ++ensayo) {
+    PlataformaFalsa plataforma;
+    const std::vector<int> sel = z.Seleccion(9, 9);
+    auto a = AlmacenConTodasLasApuestas(sel, plataforma);
+    const int n = z.Entre(2000, 2600);
+    HistoricoAlAzar(*a, z, n);
+    for (int l = 2; l <= n; ++l)
+      if (z.Prob(0.05)) a->historicoNumeros[l] = a->historicoNumeros[l - 1];
+    for (int g = 1; g <= MAX_GRUPOS_SORTEOSANTERIORES; ++g) {
+      mascara = mascara % 127 + 1;
+      for (int c = 0; c <= 6; ++c) a->aciertosSORTEOSANTERIORES[g][c] = (mascara >> c) & 1;
+      a->sorteoHastaAnio[g] = 2100;
+      a->aciertosMaximoSORTEOS[g] = n;
+      if (z.Prob(0.7)) {
+        // Some of the draws, limits that keep every bet.
+        a->sorteoDesdeAnio[g] = static_cast<int16_t>(z.Entre(2019, 2025));
+        a->sorteoDesdeNumero[g] = static_cast<int16_t>(z.Entre(1, 110));
+        a->sorteoDIAS[g] = static_cast<int16_t>(z.Prob(0.8) ? 0 : z.Entre(1, 7));
+        continue;
+      }
+      // Every draw, limits within a standard deviation and a half of the
+      // count a bet reaches with draws at random, which most bets meet.
+      a->sorteoDesdeAnio[g] = 2000;
+      a->sorteoDIAS[g] = 0;
+      double p = 0;
+      for (int h = 0; h <= 6; ++h)
+        if ((mascara >> h) & 1)
+          p += CalcularCombinaciones(6, h) * CalcularCombinaciones(43, 6 - h) /
+               CalcularCombinaciones(49, 6);
+      const double media = n * p, margen = 1.5 * std::sqrt(n * p * (1 - p));
+      a->aciertosMinimoSORTEOS[g] = static_cast<int32_t>(std::floor(media - margen));
+      a->aciertosMaximoSORTEOS[g] = static_cast<int32_t>(std::ceil(media + margen));
+    }
+    for (int64_t b = 1; b <= a->numApuestas; ++b)
+      if (z.Prob(0.1)) std::swap(a->apuestas(b, 1), a->apuestas(b, z.Entre(2, 6)));
+    const auto [r, c] = CompararRegla(kReferencias[3], *a, z, plataforma,
+                                      "ensayo " + std::to_string(ensayo));
+    rechazadas += r, conservadas += c;
+  }
+  EXPECT_GT(rechazadas, 30);
+  EXPECT_GT(conservadas, 30);
 }
 
 }  // namespace

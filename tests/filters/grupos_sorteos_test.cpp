@@ -159,38 +159,37 @@ TEST(SorteosAnteriores, unaApuestaQuitadaPorUnGrupoNoCuentaEnOtro) {
   EXPECT_EQ(Conservadas(*a), (std::vector<bool>{false, false, true}));
 }
 
-// One bet against 1,000 consulted draws equal to it: the rule yields at draws
-// 500 and 1,000 while it is still counting, and stops counting at the first
-// accepted draw that takes the count above the maximum.
-TEST(SorteosAnteriores, cedeCadaQuinientosSorteosMientrasSigueContando) {
+// One bet against 1,000 consulted draws equal to it: its count is the same
+// whether the counting stops at the first accepted draw above the maximum or
+// goes on, and the rule does not yield between one draw and the next (a bet's
+// count is known at once; the yields come every 4,000 bets).
+TEST(SorteosAnteriores, milSorteosDeUnaApuestaSinCederEntreSorteos) {
   const std::array<int, 6> apuesta = {1, 2, 3, 4, 5, 6};
   std::vector<Sorteo> sorteos;
   for (int l = 0; l < 1000; ++l) sorteos.push_back({2000 + l / 200, l % 200 + 1, 1, apuesta});
   struct Caso {
     const char* nombre;
     Banderas06 aceptadas;
-    int maximo;
-    int bombeos;
+    int minimo, maximo;
     bool conservada;
   };
   const Caso casos[] = {
-      {"todos aceptados, máximo 2000", Aceptar({6}), 2000, 2, true},
-      {"para en el primero", Aceptar({6}), 0, 0, false},
-      {"para en el 600", Aceptar({6}), 599, 1, false},
-      {"para en el 500, tras ceder", Aceptar({6}), 499, 1, false},
-      {"para en el 499", Aceptar({6}), 498, 0, false},
-      // No accepted draw: the count never rises above a negative maximum, so
-      // it never stops; the bet is rejected all the same.
-      {"máximo negativo sin sorteos aceptados", Aceptar({5}), -1, 2, false},
-      {"ninguno aceptado, máximo 0", Aceptar({5}), 0, 2, true},
+      {"todos aceptados, máximo 2000", Aceptar({6}), 0, 2000, true},
+      {"exactamente mil", Aceptar({6}), 1000, 1000, true},
+      {"uno de más", Aceptar({6}), 0, 999, false},
+      {"máximo 0", Aceptar({6}), 0, 0, false},
+      {"mínimo 1001", Aceptar({6}), 1001, 2000, false},
+      // No accepted draw: a count of 0 is still above a negative maximum.
+      {"máximo negativo sin sorteos aceptados", Aceptar({5}), 0, -1, false},
+      {"ninguno aceptado, máximo 0", Aceptar({5}), 0, 0, true},
   };
   for (const Caso& caso : casos) {
     PlataformaFalsa plataforma;
     auto a = AlmacenConApuestas({apuesta});
     Historico(*a, sorteos);
-    Grupo(*a, 1, caso.aceptadas, 0, caso.maximo);
+    Grupo(*a, 1, caso.aceptadas, caso.minimo, caso.maximo);
     AplicarFiltroSORTEOSANTERIORES(*a, plataforma);
-    EXPECT_EQ(plataforma.bombeos, caso.bombeos) << caso.nombre;
+    EXPECT_EQ(plataforma.bombeos, 0) << caso.nombre;
     EXPECT_EQ(a->apuestaEliminada[1] == 0, caso.conservada) << caso.nombre;
   }
 }

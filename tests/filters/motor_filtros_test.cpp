@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "filters/marco_regla.h"
 #include "filters/motor_filtros.h"
 #include "filters/reglas.h"
 #include "filters/apoyo_filtros.h"
@@ -116,6 +119,52 @@ TEST(MotorFiltros, elRecorridoNoPasaDeLasTablasQueHay) {
   a->paresActivos = Aceptar({0});
   a->numApuestas = 1000;  // more than the 7 bets and flags held
   EXPECT_EQ(AplicarFiltroPARESIMPARES(*a, plataforma), 7);
+}
+
+// The walk over worker threads against the plain walk, for several numbers of
+// workers: same flags, same count, same yields, with bets already flagged and
+// stretches that end on a yield and a last one cut short (134,596 bets of 24
+// numbers). Each worker's test keeps state from bet to bet, as the
+// previous-draws rule does.
+TEST(MotorFiltros, elRecorridoEnHilosMarcaYCedeComoElRecorridoSimple) {
+  std::vector<int> pares;
+  for (int x = 1; x <= 24; ++x) pares.push_back(2 * x);
+  auto rechaza = [](const uint8_t* a) { return (a[0] * 7 + a[2] * 3 + a[5]) % 5 < 2; };
+  PlataformaFalsa plataforma;
+  auto a = AlmacenConTodasLasApuestas(pares, plataforma);
+  for (int64_t b = 1; b <= a->numApuestas; b += 7) a->apuestaEliminada[b] = 1;
+  const std::vector<uint8_t> antes = a->apuestaEliminada;
+  const int64_t bombeosAntes = plataforma.bombeos;
+  const int32_t cuenta = RecorrerApuestas(*a, plataforma, rechaza);
+  const int64_t bombeos = plataforma.bombeos - bombeosAntes;
+  const std::vector<uint8_t> esperadas = a->apuestaEliminada;
+  for (const int hilos : {1, 3, 8}) {
+    HilosReglas() = hilos;
+    a->apuestaEliminada = antes;
+    const int64_t desde = plataforma.bombeos;
+    const int32_t n = RecorrerApuestasEnHilos(*a, plataforma, [&] {
+      return [&, anterior = int{-1}](const uint8_t* x) mutable {
+        const bool r = rechaza(x);
+        anterior = x[0];
+        return r;
+      };
+    });
+    EXPECT_EQ(n, cuenta) << hilos;
+    EXPECT_EQ(a->apuestaEliminada, esperadas) << hilos;
+    EXPECT_EQ(plataforma.bombeos - desde, bombeos) << hilos;
+  }
+  // A failure in a worker reaches the caller, as one in the plain walk does.
+  HilosReglas() = 4;
+  a->apuestaEliminada = antes;
+  EXPECT_THROW(RecorrerApuestasEnHilos(*a, plataforma,
+                                       [] {
+                                         return [](const uint8_t* x) -> bool {
+                                           if (x[0] == 10) throw std::runtime_error("fallo");
+                                           return false;
+                                         };
+                                       }),
+               std::runtime_error);
+  HilosReglas() = 0;
 }
 
 }  // namespace
