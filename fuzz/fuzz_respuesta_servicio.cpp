@@ -1,8 +1,9 @@
 // A reply of the results service, walked for each of its clients (the draw
 // history, the statistics update, the multi-draw scrutiny and the prize
 // calculator): a reply that does not parse gives no draw; the history is
-// replaced only by a correct reply and keeps what it held otherwise; the
-// statistics file an update writes loads back as the reply's draws.
+// replaced only by a correct reply and keeps what it held otherwise; an
+// update either writes nothing or writes a statistics file that loads back
+// as the reply's draws.
 
 #include "apoyo.h"
 #include "results/historico.h"
@@ -66,10 +67,16 @@ void Actualizacion(const QByteArray& respuesta, const QString& juego) {
   plataforma.respuestas.push_back(true);  // create the local file
   DatosFicheroEstadisticas datos;
   ActualizarFicheroEstadisticas(datos, juego, plataforma);
-  if (!r.correcto() || r.combinaciones.empty()) {
-    VX_EXIGIR(datos.sorteos.n == 0, "n=%d", datos.sorteos.n);
+  const QString local = QDir(plataforma.carpetaPrograma()).filePath(FICHERO_ESTADISTICAS_LOCAL);
+  bool escrito = false;
+  for (const prueba::MensajeMostrado& m : plataforma.mensajes)
+    escrito = escrito || m.texto.startsWith(QLatin1String("SE HAN ACTUALIZADO"));
+  if (!escrito) {
+    // Refused: nothing written, nothing loaded.
+    VX_EXIGIR(datos.sorteos.n == 0 && !QFile::exists(local), "n=%d", datos.sorteos.n);
     return;
   }
+  VX_EXIGIR(r.correcto() && !r.combinaciones.empty(), "escrito sin sorteos");
   // What was written is loaded again by the update itself.
   VX_EXIGIR(static_cast<size_t>(datos.sorteos.n) == r.combinaciones.size(),
             "escritos %zu sorteos, cargados %d: %s", r.combinaciones.size(), datos.sorteos.n,

@@ -1,5 +1,7 @@
 #include "tools/estadisticas_actualizacion.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -17,6 +19,20 @@ void ActualizarFicheroEstadisticas(DatosFicheroEstadisticas& datos, const QStrin
   // by a reply that cannot be used.
   const ResultadosDescargados respuesta = DescargarResultados(plataforma, peticion);
   if (!AvisarFalloResultados(plataforma, kErrorActualizacion, respuesta)) return;
+  // The file holds numbers 1..49 only: a draw outside them would be written,
+  // then refused by the load that follows, and the user's file lost with it.
+  for (size_t i = 0; i < respuesta.combinaciones.size(); ++i) {
+    const auto& numeros = respuesta.combinaciones[i].numeros;
+    if (std::any_of(numeros.begin() + 1, numeros.begin() + 7,
+                    [](uint8_t v) { return v < 1 || v > MAX_NUMERO; })) {
+      plataforma.mostrarMensaje(
+          kErrorActualizacion +
+              QStringLiteral(" (el sorteo %1 de la respuesta tiene números fuera del intervalo 1-49)")
+                  .arg(i + 1),
+          Icono::Critico);
+      return;
+    }
+  }
 
   const QString carpeta = plataforma.carpetaPrograma();
   const QString rutaLocal = QDir(carpeta).filePath(FICHERO_ESTADISTICAS_LOCAL);

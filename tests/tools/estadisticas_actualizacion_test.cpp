@@ -163,6 +163,12 @@ TEST(ActualizacionEstadisticas, respuestasQueNoSirvenDejanElFichero) {
       {combinacion("numeros=\"1,2,300,4,5,6\" anio=\"2024\" sorteo=\"2\" dia=\"L\""), kErrorAbrir + " (", false},
       {combinacion("numeros=\"1,2,3,4,5,6\" anio=\"dos mil\" sorteo=\"2\" dia=\"L\""), kErrorAbrir + " (", false},
       {combinacion("numeros=\"1,2,3,4,5,6,7,8,9\" anio=\"2024\" sorteo=\"2\" dia=\"L\""), kErrorAbrir + " (", false},
+      // Draws the file cannot hold: written, they would be refused by the
+      // load that follows, and the user's file lost with them.
+      {combinacion("numeros=\"00,2,3,4,5,6\" anio=\"2024\" sorteo=\"2\" dia=\"L\""), kErrorAbrir + " (", false},
+      {combinacion("numeros=\"1,,3,4,5,6\" anio=\"2024\" sorteo=\"2\" dia=\"L\""), kErrorAbrir + " (", false},
+      {combinacion("numeros=\"1,2,3,4,5,50\" anio=\"2024\" sorteo=\"2\" dia=\"L\""), kErrorAbrir + " (", false},
+      {combinacion("numeros=\"1,2,3\" anio=\"2024\" sorteo=\"2\" dia=\"L\""), kErrorAbrir + " (", false},
   };
   for (const Caso& c : casos) {
     Actualizacion a;
