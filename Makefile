@@ -28,9 +28,9 @@ bench: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target benches
 	@for b in $(BUILD)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; "$$b" || exit 1; done
 
-# The slowest window tests walk all 13,983,816 bets several times; under the
-# sanitizers they would take most of a CI run and check nothing the fast tests
-# of the same engines do not.
+# Benchmarks are not built. SANITIZE_SKIP is a ctest -E pattern of tests to
+# leave out should one become too slow under the sanitizers; today the whole
+# suite runs, the readers' tests always among it.
 SANITIZE_BUILD ?= build-sanitize
 SANITIZE_SKIP ?=
 

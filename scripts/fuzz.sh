@@ -3,6 +3,8 @@
 # each for FUZZ_SECONDS seconds, FUZZ_PARALLEL at a time, each from a corpus
 # seeded with the matching files of tests/fixtures. A target that finds a
 # fault leaves the input in <build>/hallazgos/<target>/ and the run fails.
+# FUZZ_FLAGS adds libFuzzer options, e.g. "-fork=1 -ignore_crashes=1" to go on
+# after a finding and collect every one within the time.
 set -e
 cd "$(dirname "$0")/.."
 BUILD=${FUZZ_BUILD:-build-fuzz}
@@ -48,7 +50,7 @@ for o in $OBJETIVOS; do echo "$o"; done | xargs -P "$PARALLEL" -I{} sh -c '
   inicio=$(date +%s)
   if "'"$BUILD"'/fuzz/$o" "'"$BUILD"'/corpus/$o" -max_total_time='"$SECONDS_PER_TARGET"' \
       -timeout=25 -rss_limit_mb=4096 -max_len=65536 -print_final_stats=1 \
-      -artifact_prefix="'"$BUILD"'/hallazgos/$o/" >"'"$BUILD"'/$o.log" 2>&1; then
+      -artifact_prefix="'"$BUILD"'/hallazgos/$o/" '"${FUZZ_FLAGS:-}"' >"'"$BUILD"'/$o.log" 2>&1; then
     estado="sin hallazgos"
   else
     estado="HALLAZGO (ver '"$BUILD"'/$o.log y '"$BUILD"'/hallazgos/$o/)"
