@@ -3,11 +3,14 @@
 # make bench - build and run the benchmarks
 # make install - build, install under PREFIX (default /usr/local), staged in DESTDIR if given
 # make package - build the Debian package veltramix_<version>_<arch>.deb in the build folder
+# make sanitize - build the tests with AddressSanitizer and UndefinedBehaviorSanitizer
+#                 in their own folder and run them
+# make fuzz  - build the fuzz targets with clang and run each for FUZZ_SECONDS
 BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: run test bench build deps clean install package
+.PHONY: run test bench build deps clean install package sanitize fuzz
 
 deps:
 	@sh scripts/instalar-dependencias.sh
@@ -34,5 +37,26 @@ install: build
 package: build
 	cd $(BUILD) && cpack -G DEB
 
+# Benchmarks are not built. SANITIZE_SKIP is a ctest -E pattern of tests to
+# leave out should one become too slow under the sanitizers; today the whole
+# suite runs, the readers' tests always among it.
+SANITIZE_BUILD ?= build-sanitize
+SANITIZE_SKIP ?=
+
+$(SANITIZE_BUILD)/build.ninja:
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DVX_SANITIZE=ON -DVX_BENCH=OFF
+
+sanitize: deps $(SANITIZE_BUILD)/build.ninja
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:strict_string_checks=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure --timeout 600 -j $(JOBS) $(if $(SANITIZE_SKIP),-E '$(SANITIZE_SKIP)')
+
+# FUZZ_SECONDS per target (default 60), FUZZ_PARALLEL targets at a time.
+fuzz: deps
+	JOBS=$(JOBS) sh scripts/fuzz.sh
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) build-fuzz

@@ -40,16 +40,18 @@ struct Datos {
     EscribirTexto();
   }
 
-  // The same bets as text lines "01,02,03,04,05,06+07".
-  void EscribirTexto() {
-    QFile f(rutaTexto);
+  void EscribirTexto() { EscribirLineas(rutaTexto, "%02d,%02d,%02d,%02d,%02d,%02d+%02d\r\n"); }
+
+  // Every bet as one text line in `formato` (six numbers, then the reintegro
+  // when the format has a seventh field).
+  void EscribirLineas(const QString& ruta, const char* formato) {
+    QFile f(ruta);
     f.open(QIODevice::WriteOnly);
     QByteArray bloque;
     char linea[32];
     for (int64_t i = 1; i <= vx::TOTAL_COMBINACIONES; ++i) {
       const uint8_t* a = almacen.apuestas.fila(i);
-      std::snprintf(linea, sizeof linea, "%02d,%02d,%02d,%02d,%02d,%02d+%02d\r\n", a[0], a[1],
-                    a[2], a[3], a[4], a[5], a[6]);
+      std::snprintf(linea, sizeof linea, formato, a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
       bloque.append(linea);
       if (bloque.size() > (1 << 20)) {
         f.write(bloque);
@@ -103,27 +105,22 @@ void BM_LeerTextoConReintegros(benchmark::State& state) {
 }
 BENCHMARK(BM_LeerTextoConReintegros)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// The same bets packed, "010203040506" (the layout whose lines are cleaned
-// of separators before reading), written once when first asked for.
+// The same bets in the other two layouts, written once when first asked for:
+// packed, "010203040506" (the layout whose lines are cleaned of separators
+// before reading), and blank-separated with the reintegro after a "+".
 const QString& RutaTextoJuntos() {
   static const QString ruta = [] {
-    Datos& d = datos();
-    const QString r = d.dir.filePath("juntas.txt");
-    QFile f(r);
-    f.open(QIODevice::WriteOnly);
-    QByteArray bloque;
-    char linea[32];
-    for (int64_t i = 1; i <= vx::TOTAL_COMBINACIONES; ++i) {
-      const uint8_t* a = d.almacen.apuestas.fila(i);
-      std::snprintf(linea, sizeof linea, "%02d%02d%02d%02d%02d%02d\r\n", a[0], a[1], a[2], a[3],
-                    a[4], a[5]);
-      bloque.append(linea);
-      if (bloque.size() > (1 << 20)) {
-        f.write(bloque);
-        bloque.clear();
-      }
-    }
-    f.write(bloque);
+    const QString r = datos().dir.filePath("juntas.txt");
+    datos().EscribirLineas(r, "%02d%02d%02d%02d%02d%02d\r\n");
+    return r;
+  }();
+  return ruta;
+}
+
+const QString& RutaTextoBlancos() {
+  static const QString ruta = [] {
+    const QString r = datos().dir.filePath("blancos.txt");
+    datos().EscribirLineas(r, "%02d %02d %02d %02d %02d %02d+%d\r\n");
     return r;
   }();
   return ruta;
@@ -140,6 +137,18 @@ void BM_LeerTextoJuntas(benchmark::State& state) {
   Informar(state, ruta);
 }
 BENCHMARK(BM_LeerTextoJuntas)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_LeerTextoBlancosConReintegros(benchmark::State& state) {
+  Datos& d = datos();
+  const QString& ruta = RutaTextoBlancos();
+  vx::TablaApuestas t;
+  for (auto _ : state)
+    if (vx::ImportarASCIIConReintegros(d.almacen, d.plataforma, ruta, t) !=
+        vx::TOTAL_COMBINACIONES)
+      state.SkipWithError("read failed");
+  Informar(state, ruta);
+}
+BENCHMARK(BM_LeerTextoBlancosConReintegros)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The whole import: read, marks, and the removal of repeats by combination rank.
 void BM_ImportarApuestas(benchmark::State& state) {

@@ -68,8 +68,22 @@ bool LectorBloques::asegurar(size_t n) {
     }
     if (leidos == 0) return false;
     fin_ += static_cast<size_t>(leidos);
+    if (trasLeerBloque) trasLeerBloque();
   }
   return true;
+}
+
+bool LectorBloques::saltarHastaFinDeLinea(bool& trasCR) {
+  while (asegurar(1)) {
+    const char* fin = BuscarFinDeLinea(datos(), disponibles());
+    if (fin) {
+      trasCR = (*fin == '\r');
+      avanzar(static_cast<size_t>(fin - datos()) + 1);
+      return true;
+    }
+    avanzar(disponibles());
+  }
+  return false;
 }
 
 }  // namespace vx

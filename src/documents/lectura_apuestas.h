@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QString>
 #include <cstdint>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -50,6 +51,11 @@ class LectorBloques {
  public:
   explicit LectorBloques(QFile& fichero, size_t tamBloque = size_t{1} << 20);
 
+  // Called after every block read from the file, so a reader that meets no
+  // progress point for a long stretch (a file without line ends, a file of
+  // blank lines) still lets the window repaint.
+  std::function<void()> trasLeerBloque;
+
   // Makes at least n bytes available at datos(); false when the file ends
   // first (or a read fails: see error()).
   bool asegurar(size_t n);
@@ -59,12 +65,16 @@ class LectorBloques {
   bool error() const { return error_; }
 
   // Calls linea(const char*, size_t) for every line, ended by CR LF, LF or CR
-  // (the terminator is not passed); stops when it returns false. A line is
-  // cut at `largoMaximo` characters: no bet needs more. False on a read error.
+  // (the terminator is not passed), on the buffer itself; stops when it
+  // returns false. Only the first `largoMaximo` characters of a line are
+  // passed: no bet needs more. False on a read error.
   template <class F>
   bool recorrerLineas(F&& linea, size_t largoMaximo = 1024);
 
  private:
+  // Skips to just past the next line end; false at the end of the file.
+  bool saltarHastaFinDeLinea(bool& trasCR);
+
   QFile& fichero_;
   std::vector<char> buffer_;
   size_t inicio_ = 0;
@@ -72,39 +82,50 @@ class LectorBloques {
   bool error_ = false;
 };
 
+// The first CR or LF of p[0..n), or nullptr.
+inline const char* BuscarFinDeLinea(const char* p, size_t n) {
+  for (const char* fin = p + n; p != fin; ++p)
+    if (*p == '\n' || *p == '\r') return p;
+  return nullptr;
+}
+
 template <class F>
 bool LectorBloques::recorrerLineas(F&& linea, size_t largoMaximo) {
-  std::string actual;
-  actual.reserve(largoMaximo);
-  bool hayLinea = false;
-  bool trasCR = false;
+  bool trasCR = false;  // a LF right after a CR ends nothing more
   while (asegurar(1)) {
+    if (trasCR) {
+      trasCR = false;
+      if (*datos() == '\n') {
+        avanzar(1);
+        continue;
+      }
+    }
     const char* p = datos();
     const size_t n = disponibles();
-    for (size_t k = 0; k < n; ++k) {
-      const char c = p[k];
-      if (c == '\n' && trasCR) {  // the LF of a CR LF pair
-        trasCR = false;
-        continue;
-      }
-      trasCR = (c == '\r');
-      if (c == '\r' || c == '\n') {
-        if (!linea(actual.data(), actual.size())) {
-          avanzar(k + 1);
-          return true;
-        }
-        actual.clear();
-        hayLinea = false;
-        continue;
-      }
-      hayLinea = true;
-      if (actual.size() < largoMaximo) actual.push_back(c);
+    const char* fin = BuscarFinDeLinea(p, n);
+    if (fin) {
+      const size_t largo = static_cast<size_t>(fin - p);
+      trasCR = (*fin == '\r');
+      avanzar(largo + 1);
+      if (!linea(p, std::min(largo, largoMaximo))) return true;
+      continue;
     }
+    if (n <= largoMaximo) {
+      // The line may go on in the next block; with none the file ends in it.
+      if (asegurar(n + 1)) continue;
+      if (error_) return false;
+      const char* resto = datos();
+      const size_t largo = disponibles();
+      avanzar(largo);
+      linea(resto, largo);
+      return true;
+    }
+    // A line longer than any bet: its start is all that is read of it.
+    if (!linea(p, largoMaximo)) return true;
     avanzar(n);
+    if (!saltarHastaFinDeLinea(trasCR)) return !error_;
   }
-  if (error_) return false;
-  if (hayLinea) linea(actual.data(), actual.size());
-  return true;
+  return !error_;
 }
 
 }  // namespace vx

@@ -226,6 +226,19 @@ TEST(FicheroCifrado, rechazaFicherosMalos) {
   }
 }
 
+TEST(FicheroCifrado, fixtureHechoConLaDefinicionDelFormato) {
+  // Built outside the program (RC4 records by hand), so it also tells that
+  // the writer and the reader agree with the format and not only each other.
+  PlataformaFalsa plataforma;
+  Almacen almacen;
+  PonerJuego(almacen, "PRIMITIVA");
+  TablaApuestas t;
+  ASSERT_EQ(ImportarApuestasEncriptadas(almacen, plataforma, VX_FIXTURES "/apuestas_pequeno.VTX", t), 3);
+  EXPECT_EQ(Fila(t, 1), "1 2 3 4 5 6+7");
+  EXPECT_EQ(Fila(t, 3), "10 20 30 40 45 49+5");
+  EXPECT_TRUE(plataforma.mensajes.empty());
+}
+
 TEST(FicheroCifrado, ficheroInexistente) {
   PlataformaFalsa plataforma;
   Almacen almacen;

@@ -204,5 +204,30 @@ TEST(FicheroTexto, muchasLineasCortasYProgreso) {
   EXPECT_TRUE(plataforma.mensajes.empty());
 }
 
+TEST(FicheroTexto, ficherosSinApuestasLargosDejanRepintarLaVentana) {
+  // Megabytes without a bet line never reach a progress point; the window
+  // must still be repainted while they are read.
+  struct Caso {
+    const char* nombre;
+    QByteArray contenido;
+    QString mensaje;
+  };
+  const std::vector<Caso> casos = {
+      {"sin fines de línea", QByteArray(4 << 20, ' '), {}},
+      {"solo líneas vacías", QByteArray(4 << 20, '\n'), {}},
+  };
+  for (const Caso& caso : casos) {
+    QTemporaryDir dir;
+    const QString ruta = Escribir(dir, "grande.txt", caso.contenido);
+    PlataformaFalsa plataforma;
+    Almacen almacen;
+    PonerJuego(almacen, "PRIMITIVA");
+    TablaApuestas t;
+    EXPECT_EQ(ImportarASCIIConReintegros(almacen, plataforma, ruta, t), 0) << caso.nombre;
+    EXPECT_GE(plataforma.bombeos, 3) << caso.nombre;
+    EXPECT_EQ(plataforma.ultimoMensaje(), caso.mensaje) << caso.nombre;
+  }
+}
+
 }  // namespace
 }  // namespace vx

@@ -179,6 +179,11 @@ TEST(ActualizacionEstadisticas, respuestasQueNoSirvenDejanElFichero) {
       {trasUnoBueno("1,2,,4,5,6,7,8"), kSinSorteos, true},
       {trasUnoBueno("1,2,3,4,5,99,7,8"), kSinSorteos, true},
       {trasUnoBueno("0,2,3,4,5,6"), kSinSorteos, true},
+      // A lone draw the file cannot hold is refused the same way.
+      {combinacion("numeros=\"00,2,3,4,5,6\" anio=\"2024\" sorteo=\"2\" dia=\"L\""), kSinSorteos, true},
+      {combinacion("numeros=\"1,,3,4,5,6\" anio=\"2024\" sorteo=\"2\" dia=\"L\""), kSinSorteos, true},
+      {combinacion("numeros=\"1,2,3,4,5,50\" anio=\"2024\" sorteo=\"2\" dia=\"L\""), kSinSorteos, true},
+      {combinacion("numeros=\"1,2,3\" anio=\"2024\" sorteo=\"2\" dia=\"L\""), kSinSorteos, true},
   };
   for (const Caso& c : casos) {
     Actualizacion a;
