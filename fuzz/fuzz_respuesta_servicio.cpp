@@ -46,9 +46,11 @@ void Historia(const QByteArray& respuesta, const QString& juego) {
   GuardarHistorico(almacen, {antes});
   const ResultadosDescargados r = LeerRespuestaResultados(respuesta, PeticionResultados{juego});
   const CargaHistorico carga = CargarHistoricoSorteos(almacen, plataforma);
-  VX_EXIGIR(carga.correcta == r.correcto(), "correcta %d", carga.correcta);
-  const std::vector<CombinacionSorteo>& esperados = r.correcto() ? r.combinaciones
-                                                                 : std::vector<CombinacionSorteo>{antes};
+  // A reply without a draw of the game is a failed download: the history stays.
+  const bool sirve = r.correcto() && !r.combinaciones.empty();
+  VX_EXIGIR(carga.correcta == sirve, "correcta %d", carga.correcta);
+  const std::vector<CombinacionSorteo>& esperados = sirve ? r.combinaciones
+                                                          : std::vector<CombinacionSorteo>{antes};
   const size_t n = esperados.size();
   VX_EXIGIR(almacen.historicoNumeros.size() == (n ? n + 1 : 0), "historia de %zu filas para %zu",
             almacen.historicoNumeros.size(), n);
