@@ -493,15 +493,11 @@ void frmPrincipal::MostrarMarcas() {
 // Which controls the user may use, from the game, the forecast type and
 // whether a long operation holds the window.
 void frmPrincipal::AplicarEstadoControles() {
-  // The calculation hands the window back after the filters, but the reduction
-  // and the save that follow still belong to it.
-  const bool libre = !bloqueado_ && !almacen_.enProceso;
+  const bool libre = Libre();
   const bool importado = almacen_.tipoPronostico == kPronosticoDesdeArchivo;
   const bool bonoloto = almacen_.tipoJuego == kBONOLOTO;
   const bool eurodreams = almacen_.tipoJuego == kEURODREAMS;
 
-  for (QMenu* m : {menuArchivo, menuDatos, menuUtilidades, menuAyuda})
-    m->menuAction()->setEnabled(libre);
   for (QToolButton* b : lblMenu) b->setEnabled(libre);
   picNumeros->setEnabled(libre && !importado);
   picCuadroReintegros->setEnabled(libre && !importado);

@@ -188,7 +188,10 @@ class frmPrincipal : public QMainWindow, public VistaBase {
   void Form_Load();
   void CrearControles();
   void CrearMenus();
-  // Menu items usable only while no long operation holds the window.
+  // No long operation holds the window: neither one that locked it nor the
+  // store's busy flag, which the calculation keeps after handing it back.
+  bool Libre() const;
+  // Menu items usable only while the window is free.
   void ActualizarMenus();
   // Runs a command of the toolbar or the menus: nothing while a calculation
   // runs, and an error that escapes the operation ends in a message.

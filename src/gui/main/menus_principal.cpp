@@ -132,8 +132,10 @@ void frmPrincipal::CrearMenus() {
   lblTipoCombinacion->installEventFilter(new FiltroAutor(this));
 }
 
+bool frmPrincipal::Libre() const { return !bloqueado_ && !almacen_.enProceso; }
+
 void frmPrincipal::ActualizarMenus() {
-  const bool libre = !bloqueado_ && !almacen_.enProceso;
+  const bool libre = Libre();
   for (QMenu* menu : {menuArchivo, menuDatos, menuUtilidades, menuAyuda}) {
     menu->menuAction()->setEnabled(libre);
     for (QAction* accion : menu->actions()) accion->setEnabled(libre);
@@ -141,7 +143,7 @@ void frmPrincipal::ActualizarMenus() {
 }
 
 void frmPrincipal::EjecutarComando(const std::function<void()>& comando) {
-  if (almacen_.enProceso || bloqueado_) return;
+  if (!Libre()) return;
   // The operations report their own failures; one that escapes them must not
   // take the program down with the user's Base.
   try {
