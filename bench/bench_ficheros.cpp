@@ -94,14 +94,21 @@ void BM_LeerCifrado(benchmark::State& state) {
 }
 BENCHMARK(BM_LeerCifrado)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_LeerTextoConReintegros(benchmark::State& state) {
+// Reads the text file at `ruta` with `leer` (with or without reintegros) on
+// every iteration; every bet must come back.
+void LeerTexto(benchmark::State& state, const QString& ruta,
+               decltype(&vx::ImportarASCIIConReintegros) leer) {
   Datos& d = datos();
   vx::TablaApuestas t;
   for (auto _ : state)
-    if (vx::ImportarASCIIConReintegros(d.almacen, d.plataforma, d.rutaTexto, t) !=
+    if (leer(d.almacen, d.plataforma, ruta, t, {}, vx::TOTAL_COMBINACIONES) !=
         vx::TOTAL_COMBINACIONES)
       state.SkipWithError("read failed");
-  Informar(state, d.rutaTexto);
+  Informar(state, ruta);
+}
+
+void BM_LeerTextoConReintegros(benchmark::State& state) {
+  LeerTexto(state, datos().rutaTexto, vx::ImportarASCIIConReintegros);
 }
 BENCHMARK(BM_LeerTextoConReintegros)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -127,26 +134,12 @@ const QString& RutaTextoBlancos() {
 }
 
 void BM_LeerTextoJuntas(benchmark::State& state) {
-  Datos& d = datos();
-  const QString& ruta = RutaTextoJuntos();
-  vx::TablaApuestas t;
-  for (auto _ : state)
-    if (vx::ImportarASCIISinReintegros(d.almacen, d.plataforma, ruta, t) !=
-        vx::TOTAL_COMBINACIONES)
-      state.SkipWithError("read failed");
-  Informar(state, ruta);
+  LeerTexto(state, RutaTextoJuntos(), vx::ImportarASCIISinReintegros);
 }
 BENCHMARK(BM_LeerTextoJuntas)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_LeerTextoBlancosConReintegros(benchmark::State& state) {
-  Datos& d = datos();
-  const QString& ruta = RutaTextoBlancos();
-  vx::TablaApuestas t;
-  for (auto _ : state)
-    if (vx::ImportarASCIIConReintegros(d.almacen, d.plataforma, ruta, t) !=
-        vx::TOTAL_COMBINACIONES)
-      state.SkipWithError("read failed");
-  Informar(state, ruta);
+  LeerTexto(state, RutaTextoBlancos(), vx::ImportarASCIIConReintegros);
 }
 BENCHMARK(BM_LeerTextoBlancosConReintegros)->Unit(benchmark::kMillisecond)->Iterations(2);
 
