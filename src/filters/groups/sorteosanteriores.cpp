@@ -352,16 +352,27 @@ int32_t Recorrer(Almacen& almacen, Plataforma& plataforma, const std::vector<Gru
   historico.Construir();
 
   const TablaIndice<uint8_t> numero = TablaNumeros(almacen);
+  // The field-by-field count adds a number as often as the bet holds it, so
+  // a bet with a repeated number is counted draw by draw on either path. When
+  // no two index bytes name the same number, a bet whose bytes ascend repeats
+  // none, and is counted field by field without reading its numbers.
+  bool numerosDistintos = true;
+  std::array<bool, MAX_NUMERO + 1> visto{};
+  for (uint8_t x : numero) {
+    if (x < 1 || x > MAX_NUMERO) continue;
+    numerosDistintos = numerosDistintos && !visto[x];
+    visto[x] = true;
+  }
   // Each worker keeps the first five numbers of the bet it judged last.
   return RecorrerApuestasEnHilos(almacen, plataforma, [&] {
     return [&, prefijo = typename HistoricoPorSubconjuntos<L>::Prefijo{}](const uint8_t* a) mutable {
       typename HistoricoPorSubconjuntos<L>::Cifras aceptados{};
-      // Field by field alone, any bet is counted as it is.
-      if (subconjuntos) {
+      if (subconjuntos || !numerosDistintos ||
+          !(a[0] < a[1] && a[1] < a[2] && a[2] < a[3] && a[3] < a[4] && a[4] < a[5])) {
         Seis x;
         for (int p = 0; p < NUMEROS_APUESTA; ++p) x[p] = numero[a[p]];
         if (!Ordenada(x)) return RechazaUnoAUno(grupos, x);
-        aceptados = historico.Aceptados(x, prefijo);
+        if (subconjuntos) aceptados = historico.Aceptados(x, prefijo);
       }
       for (size_t j = 0; j < grupos.size(); ++j) {
         const GrupoSorteos& grupo = grupos[j];
