@@ -112,9 +112,8 @@ class HistoricoPorSubconjuntos {
   };
 
   // aceptadas: one mask of accepted hit counts per group, in group order.
-  explicit HistoricoPorSubconjuntos(const std::vector<uint8_t>& aceptadas)
-      : grupos_(static_cast<int>(aceptadas.size())) {
-    for (int j = 0; j < grupos_; ++j)
+  explicit HistoricoPorSubconjuntos(const std::vector<uint8_t>& aceptadas) {
+    for (size_t j = 0; j < aceptadas.size(); ++j)
       for (int k = 0; k <= NUMEROS_APUESTA; ++k) {
         int64_t w = 0;
         for (int h = 0; h <= k; ++h)
@@ -281,7 +280,6 @@ class HistoricoPorSubconjuntos {
   }
 
   static constexpr int BITS_FILTRO6 = 16;
-  int grupos_;
   Rangos rangos_;
   std::array<uint16_t, L> sorteos_{};                             // per group
   std::array<std::array<uint16_t, L>, NUMEROS_APUESTA + 1> peso_{};  // [k][group], wrapped
