@@ -2,6 +2,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "filters/groups/conjuntos.h"
@@ -10,13 +11,6 @@
 namespace vx {
 
 namespace {
-
-struct Sorteo {
-  int anio, numero;
-};
-bool NoDespues(Sorteo a, Sorteo b) {
-  return a.anio < b.anio || (a.anio == b.anio && a.numero <= b.numero);
-}
 
 using Seis = std::array<int, NUMEROS_APUESTA>;
 
@@ -385,6 +379,12 @@ int32_t Recorrer(Almacen& almacen, Plataforma& plataforma, const std::vector<Gru
 
 }  // namespace
 
+bool ConsultaSorteos::Consulta(const Almacen& almacen, size_t l) const {
+  const std::pair<int, int> sorteo{almacen.historicoAnio[l], almacen.historicoSorteo[l]};
+  return std::pair{desdeAnio, desdeNumero} <= sorteo && sorteo <= std::pair{hastaAnio, hastaNumero} &&
+         (dia == 0 || dia == almacen.historicoDia[l]);
+}
+
 // Without a downloaded history the rule removes nothing. Otherwise a bet still
 // alive counts, for each group in use (some accepted hit count), the consulted
 // draws (in the group's range of year and draw number, on its weekday when one
@@ -417,13 +417,11 @@ int32_t AplicarFiltroSORTEOSANTERIORES(Almacen& almacen, Plataforma& plataforma)
     grupo.aceptadas = aceptadas;
     grupo.minimo = almacen.aciertosMinimoSORTEOS[g];
     grupo.maximo = almacen.aciertosMaximoSORTEOS[g];
-    const Sorteo desde{almacen.sorteoDesdeAnio[g], almacen.sorteoDesdeNumero[g]};
-    const Sorteo hasta{almacen.sorteoHastaAnio[g], almacen.sorteoHastaNumero[g]};
-    const int dia = almacen.sorteoDIAS[g];
+    const ConsultaSorteos consulta{almacen.sorteoDesdeAnio[g], almacen.sorteoDesdeNumero[g],
+                                   almacen.sorteoHastaAnio[g], almacen.sorteoHastaNumero[g],
+                                   almacen.sorteoDIAS[g]};
     for (int64_t l = 1; l <= numSorteos; ++l) {
-      const Sorteo s{almacen.historicoAnio[l], almacen.historicoSorteo[l]};
-      if (!NoDespues(desde, s) || !NoDespues(s, hasta)) continue;
-      if (dia != 0 && dia != almacen.historicoDia[l]) continue;
+      if (!consulta.Consulta(almacen, static_cast<size_t>(l))) continue;
       Seis y;
       for (int p = 0; p < NUMEROS_APUESTA; ++p) y[p] = almacen.historicoNumeros[l][p + 1];
       grupo.consultados.push_back(y);
