@@ -4,6 +4,7 @@
 // ones it rejects and returns how many it flagged in this call. Bets always
 // hold six numbers here, so the rules take no count of numbers per bet.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace vx {
@@ -35,6 +36,16 @@ int32_t AplicarFiltroSORTEOSANTERIORES(Almacen& almacen, Plataforma& plataforma)
 int32_t AplicarFiltroVALORACIONES(Almacen& almacen, Plataforma& plataforma);
 int32_t AplicarFiltroCR(Almacen& almacen, Plataforma& plataforma);
 int32_t AplicarFiltroGRUPOSENTRELIMITES(Almacen& almacen, Plataforma& plataforma);
+
+// The draws of the history that a previous-draws group consults: from draw
+// (desdeAnio, desdeNumero) to draw (hastaAnio, hastaNumero), both included, a
+// draw placed by its year first and then its number (which can pass 999); on
+// weekday `dia` only, unless it is 0.
+struct ConsultaSorteos {
+  int desdeAnio, desdeNumero, hastaAnio, hastaNumero, dia;
+  // Draw l of the history; l lies within all four of its arrays.
+  bool Consulta(const Almacen& almacen, size_t l) const;
+};
 
 // The rule of filter-list row `fila` (0..18); nullptr for any other row.
 ReglaFiltro ReglaDeFila(int fila);

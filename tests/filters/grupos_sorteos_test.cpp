@@ -194,6 +194,27 @@ TEST(SorteosAnteriores, milSorteosDeUnaApuestaSinCederEntreSorteos) {
   }
 }
 
+// A bet holding a number twice (the program makes none, but the store can hold
+// one) shares with a draw the draw's numbers found among the bet's: the same
+// count whether the group has a few draws (counted field by field) or many.
+TEST(SorteosAnteriores, apuestaConUnNumeroRepetidoCuentaLosNumerosDelSorteo) {
+  for (int n : {1, 100})
+    for (bool seleccionRepetida : {false, true}) {
+      PlataformaFalsa plataforma;
+      // The numbers 1, 1, 3, 4, 5, 6: through a repeated index byte, or
+      // through a selection that names 1 at its first two positions.
+      auto a = AlmacenConApuestas({{1, 1, 3, 4, 5, 6}});
+      if (seleccionRepetida) {
+        a->apuestas(1, 2) = 2;
+        a->numerosSeleccionados[2] = 1;
+      }
+      Historico(*a, std::vector<Sorteo>(static_cast<size_t>(n), {2026, 1, 1, {1, 2, 3, 4, 5, 6}}));
+      Grupo(*a, 1, Aceptar({5}), n, n);
+      EXPECT_EQ(AplicarFiltroSORTEOSANTERIORES(*a, plataforma), 0)
+          << n << " sorteos, selección repetida " << seleccionRepetida;
+    }
+}
+
 // The four arrays of the history are filled together; if one were shorter, the
 // rule reads only the draws that all four hold.
 TEST(SorteosAnteriores, historicoDesparejadoSoloLeeLosSorteosCompletos) {

@@ -2,6 +2,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "filters/groups/conjuntos.h"
@@ -10,13 +11,6 @@
 namespace vx {
 
 namespace {
-
-struct Sorteo {
-  int anio, numero;
-};
-bool NoDespues(Sorteo a, Sorteo b) {
-  return a.anio < b.anio || (a.anio == b.anio && a.numero <= b.numero);
-}
 
 using Seis = std::array<int, NUMEROS_APUESTA>;
 
@@ -112,9 +106,8 @@ class HistoricoPorSubconjuntos {
   };
 
   // aceptadas: one mask of accepted hit counts per group, in group order.
-  explicit HistoricoPorSubconjuntos(const std::vector<uint8_t>& aceptadas)
-      : grupos_(static_cast<int>(aceptadas.size())) {
-    for (int j = 0; j < grupos_; ++j)
+  explicit HistoricoPorSubconjuntos(const std::vector<uint8_t>& aceptadas) {
+    for (size_t j = 0; j < aceptadas.size(); ++j)
       for (int k = 0; k <= NUMEROS_APUESTA; ++k) {
         int64_t w = 0;
         for (int h = 0; h <= k; ++h)
@@ -281,7 +274,6 @@ class HistoricoPorSubconjuntos {
   }
 
   static constexpr int BITS_FILTRO6 = 16;
-  int grupos_;
   Rangos rangos_;
   std::array<uint16_t, L> sorteos_{};                             // per group
   std::array<std::array<uint16_t, L>, NUMEROS_APUESTA + 1> peso_{};  // [k][group], wrapped
@@ -352,16 +344,27 @@ int32_t Recorrer(Almacen& almacen, Plataforma& plataforma, const std::vector<Gru
   historico.Construir();
 
   const TablaIndice<uint8_t> numero = TablaNumeros(almacen);
+  // The field-by-field count adds a number as often as the bet holds it, so
+  // a bet with a repeated number is counted draw by draw on either path. When
+  // no two index bytes name the same number, a bet whose bytes ascend repeats
+  // none, and is counted field by field without reading its numbers.
+  bool numerosDistintos = true;
+  std::array<bool, MAX_NUMERO + 1> visto{};
+  for (uint8_t x : numero) {
+    if (x < 1 || x > MAX_NUMERO) continue;
+    numerosDistintos = numerosDistintos && !visto[x];
+    visto[x] = true;
+  }
   // Each worker keeps the first five numbers of the bet it judged last.
   return RecorrerApuestasEnHilos(almacen, plataforma, [&] {
     return [&, prefijo = typename HistoricoPorSubconjuntos<L>::Prefijo{}](const uint8_t* a) mutable {
       typename HistoricoPorSubconjuntos<L>::Cifras aceptados{};
-      // Field by field alone, any bet is counted as it is.
-      if (subconjuntos) {
+      if (subconjuntos || !numerosDistintos ||
+          !(a[0] < a[1] && a[1] < a[2] && a[2] < a[3] && a[3] < a[4] && a[4] < a[5])) {
         Seis x;
         for (int p = 0; p < NUMEROS_APUESTA; ++p) x[p] = numero[a[p]];
         if (!Ordenada(x)) return RechazaUnoAUno(grupos, x);
-        aceptados = historico.Aceptados(x, prefijo);
+        if (subconjuntos) aceptados = historico.Aceptados(x, prefijo);
       }
       for (size_t j = 0; j < grupos.size(); ++j) {
         const GrupoSorteos& grupo = grupos[j];
@@ -375,6 +378,12 @@ int32_t Recorrer(Almacen& almacen, Plataforma& plataforma, const std::vector<Gru
 }
 
 }  // namespace
+
+bool ConsultaSorteos::Consulta(const Almacen& almacen, size_t l) const {
+  const std::pair<int, int> sorteo{almacen.historicoAnio[l], almacen.historicoSorteo[l]};
+  return std::pair{desdeAnio, desdeNumero} <= sorteo && sorteo <= std::pair{hastaAnio, hastaNumero} &&
+         (dia == 0 || dia == almacen.historicoDia[l]);
+}
 
 // Without a downloaded history the rule removes nothing. Otherwise a bet still
 // alive counts, for each group in use (some accepted hit count), the consulted
@@ -408,13 +417,11 @@ int32_t AplicarFiltroSORTEOSANTERIORES(Almacen& almacen, Plataforma& plataforma)
     grupo.aceptadas = aceptadas;
     grupo.minimo = almacen.aciertosMinimoSORTEOS[g];
     grupo.maximo = almacen.aciertosMaximoSORTEOS[g];
-    const Sorteo desde{almacen.sorteoDesdeAnio[g], almacen.sorteoDesdeNumero[g]};
-    const Sorteo hasta{almacen.sorteoHastaAnio[g], almacen.sorteoHastaNumero[g]};
-    const int dia = almacen.sorteoDIAS[g];
+    const ConsultaSorteos consulta{almacen.sorteoDesdeAnio[g], almacen.sorteoDesdeNumero[g],
+                                   almacen.sorteoHastaAnio[g], almacen.sorteoHastaNumero[g],
+                                   almacen.sorteoDIAS[g]};
     for (int64_t l = 1; l <= numSorteos; ++l) {
-      const Sorteo s{almacen.historicoAnio[l], almacen.historicoSorteo[l]};
-      if (!NoDespues(desde, s) || !NoDespues(s, hasta)) continue;
-      if (dia != 0 && dia != almacen.historicoDia[l]) continue;
+      if (!consulta.Consulta(almacen, static_cast<size_t>(l))) continue;
       Seis y;
       for (int p = 0; p < NUMEROS_APUESTA; ++p) y[p] = almacen.historicoNumeros[l][p + 1];
       grupo.consultados.push_back(y);

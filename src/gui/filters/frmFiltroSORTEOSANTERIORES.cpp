@@ -13,9 +13,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <limits>
-#include <utility>
 
 #include "core/texto_aciertos.h"
+#include "filters/reglas.h"
 #include "gui/filters/imagenes_filtro.h"
 #include "platform/api/plataforma.h"
 #include "results/historico.h"
@@ -313,19 +313,10 @@ void frmFiltroSORTEOSANTERIORES::ContarSorteosConsulta() {
     return;
   }
   const int n = NumeroSorteos(almacen);
-  // A draw is placed by its year first, then its number (which can pass 999).
-  using Clave = std::pair<int, int>;
-  const Clave desde{Valor(cboAnioINI), Valor(cboSorteoINI)};
-  const Clave hasta{Valor(cboAnioFIN), Valor(cboSorteoFIN)};
-  const int dia = cboDia->currentIndex();
+  const ConsultaSorteos consulta{Valor(cboAnioINI), Valor(cboSorteoINI), Valor(cboAnioFIN),
+                                 Valor(cboSorteoFIN), cboDia->currentIndex()};
   int cuenta = 0;
-  for (int l = 1; l <= n; ++l) {
-    const size_t i = static_cast<size_t>(l);
-    const Clave clave{almacen.historicoAnio[i], almacen.historicoSorteo[i]};
-    if (clave < desde || clave > hasta) continue;
-    if (dia != 0 && almacen.historicoDia[i] != dia) continue;
-    ++cuenta;
-  }
+  for (int l = 1; l <= n; ++l) cuenta += consulta.Consulta(almacen, static_cast<size_t>(l));
   lblSorteosConsultados->setText(QString::number(cuenta));
 }
 
