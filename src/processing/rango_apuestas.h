@@ -28,6 +28,27 @@ inline constexpr TablaBinomios kBinomios{};
 
 inline uint32_t Binomio(int n, int k) { return (n < 0 || k < 0 || k > n) ? 0 : kBinomios.c[k][n]; }
 
+// kInversion.c[j][i] = (-1)^(i - j) C(i, j), the weights that turn subset
+// sums into exact counts.
+struct TablaInversion {
+  int64_t c[7][7];
+  constexpr TablaInversion() : c{} {
+    for (int j = 0; j <= 6; ++j)
+      for (int i = j; i <= 6; ++i) c[j][i] = ((i - j) % 2 ? -1 : 1) * int64_t{kBinomios.c[j][i]};
+  }
+};
+inline constexpr TablaInversion kInversion{};
+
+// Bets with exactly j hits on a set of k <= 6 numbers, from s[i] = the sum
+// over the set's i-subsets of how many bets hold each. A bet with h hits
+// holds C(h, i) of those subsets, so s[i] = sum over h of C(h, i) n(h), which
+// inverts to n(j) = sum over i >= j of (-1)^(i - j) C(i, j) s[i].
+inline int64_t Exactamente(const int64_t* s, int k, int j) {
+  int64_t r = 0;
+  for (int i = j; i <= k; ++i) r += kInversion.c[j][i] * s[i];
+  return r;
+}
+
 // Rank of a mask with exactly six bits.
 inline uint32_t Rango(uint64_t m) {
   uint32_t r = 0;
