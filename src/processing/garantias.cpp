@@ -26,23 +26,6 @@ using Tally = std::array<int64_t, 7>;
 // Per size i of subset, per smallest position v of a scenario: a[i][v - 1].
 using SumasPorMenor = std::array<std::array<int64_t, 64>, 7>;
 
-// (-1)^(i - j) C(i, j), the weights that turn subset sums into exact counts.
-constexpr auto kInversion = [] {
-  std::array<std::array<int64_t, 7>, 7> c{};
-  for (int j = 0; j <= 6; ++j)
-    for (int i = j; i <= 6; ++i)
-      c[j][i] = ((i - j) % 2 ? -1 : 1) * int64_t{rango::kBinomios.c[j][i]};
-  return c;
-}();
-
-// Bets with exactly j hits with a scenario of k numbers, from A[i] = the sum
-// over the scenario's i-subsets of how many bets hold them.
-inline int64_t exactamente(const Tally& a, int k, int j) {
-  int64_t s = 0;
-  for (int i = j; i <= k; ++i) s += kInversion[j][i] * a[i];
-  return s;
-}
-
 // Long counting work gives the events a turn, and a chance to stop, this
 // often (final bets, or subsets of the count tables).
 constexpr int64_t kPasoCuenta = int64_t{1} << 14;
@@ -188,14 +171,14 @@ class CuentaSubconjuntos {
 
   // Bets with exactly j hits, from the subset sums (binomial inversion).
   static void tally(const Tally& a, int k, Tally& t) {
-    for (int j = 0; j <= 6; ++j) t[j] = j <= k ? exactamente(a, k, j) : 0;
+    for (int j = 0; j <= 6; ++j) t[j] = j <= k ? rango::Exactamente(a.data(), k, j) : 0;
   }
 
   // The largest j such that some bet has exactly j hits (-1 when none):
   // found from the top, so a scenario some bet hits fully costs one step.
   static int clase(const Tally& a, int k) {
     for (int j = k; j >= 0; --j)
-      if (exactamente(a, k, j) >= 1) return j;
+      if (rango::Exactamente(a.data(), k, j) >= 1) return j;
     return -1;
   }
 

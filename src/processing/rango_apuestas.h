@@ -28,6 +28,27 @@ inline constexpr TablaBinomios kBinomios{};
 
 inline uint32_t Binomio(int n, int k) { return (n < 0 || k < 0 || k > n) ? 0 : kBinomios.c[k][n]; }
 
+// kInversion.c[j][i] = (-1)^(i - j) C(i, j), the weights that turn subset
+// sums into exact counts.
+struct TablaInversion {
+  int64_t c[7][7];
+  constexpr TablaInversion() : c{} {
+    for (int j = 0; j <= 6; ++j)
+      for (int i = j; i <= 6; ++i) c[j][i] = ((i - j) % 2 ? -1 : 1) * int64_t{kBinomios.c[j][i]};
+  }
+};
+inline constexpr TablaInversion kInversion{};
+
+// Bets with exactly j hits on a set of k <= 6 numbers, from s[i] = the sum
+// over the set's i-subsets of how many bets hold each. A bet with h hits
+// holds C(h, i) of those subsets, so s[i] = sum over h of C(h, i) n(h), which
+// inverts to n(j) = sum over i >= j of (-1)^(i - j) C(i, j) s[i].
+inline int64_t Exactamente(const int64_t* s, int k, int j) {
+  int64_t r = 0;
+  for (int i = j; i <= k; ++i) r += kInversion.c[j][i] * s[i];
+  return r;
+}
+
 // Rank of a mask with exactly six bits.
 inline uint32_t Rango(uint64_t m) {
   uint32_t r = 0;
@@ -60,12 +81,8 @@ inline uint64_t MascaraDePosiciones(const uint8_t* p) {
 
 inline uint64_t Universo(int n) { return n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1; }
 
-// The neighbours of `m` by rank and by what was swapped, with the members
-// a[0..5] and the non-members ys[0..ny) as bit indexes, ascending:
-// uno(j, u, rank) for every bet at flag distance 2 (member a[j] out, ys[u] in)
-// and, when radio >= 4, dos(j1, j2, u, v, rank) for every bet at distance 4
-// (a[j1], a[j2] out with j1 < j2; ys[u], ys[v] in with u < v). The bet
-// itself is not visited.
+// The six members of a bet and its non-members among the n positions, as bit
+// indexes, ascending.
 struct Miembros {
   int a[6];
   int ys[64];
@@ -77,6 +94,12 @@ struct Miembros {
   }
 };
 
+// The neighbours of `m` by rank and by what was swapped, with the members
+// a[0..5] and the non-members ys[0..ny) as bit indexes, ascending:
+// uno(j, u, rank) for every bet at flag distance 2 (member a[j] out, ys[u] in)
+// and, when radio >= 4, dos(j1, j2, u, v, rank) for every bet at distance 4
+// (a[j1], a[j2] out with j1 < j2; ys[u], ys[v] in with u < v). The bet
+// itself is not visited.
 template <class Uno, class Dos>
 inline void ParaVecinosIndexados(uint64_t m, const Miembros& mm, int radio, Uno&& uno, Dos&& dos) {
   if (radio < 2) return;
@@ -206,14 +229,10 @@ template <class F>
 inline void ParaRangosCercanos(uint64_t m, int n, int fallos, F&& f) {
   const auto& C = kBinomios.c;
   f(Rango(m));
-  int a[6];
-  {
-    uint64_t t = m;
-    for (int i = 0; i < 6; ++i, t &= t - 1) a[i] = std::countr_zero(t);
-  }
-  int ys[64];
-  int ny = 0;
-  for (uint64_t t = Universo(n) & ~m; t; t &= t - 1) ys[ny++] = std::countr_zero(t);
+  const Miembros mm(m, n);
+  const auto& a = mm.a;
+  const auto& ys = mm.ys;
+  const int ny = mm.ny;
 
   for (int j = 1; j <= fallos && j <= 6 && j <= ny; ++j) {
     const int k = 6 - j;

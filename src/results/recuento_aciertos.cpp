@@ -7,6 +7,7 @@
 
 #include "results/escrutinio.h"
 #include "platform/api/plataforma.h"
+#include "processing/rango_apuestas.h"
 
 namespace vx {
 namespace {
@@ -16,25 +17,9 @@ constexpr int kTamanoApuesta = 6;
 // Bits 1..49: the numbers a counted bet may hold.
 constexpr uint64_t kNumerosValidos = ((uint64_t{1} << (kMaxNumero + 1)) - 1) & ~uint64_t{1};
 
-// binomial[n][k] for n 0..49 and k 0..7: the colex rank of a set s1 < ... < sk
-// of 1..49 is the sum of binomial[si - 1][i], from 0 to C(49, k) - 1.
-struct TablaBinomial {
-  std::array<std::array<uint32_t, 8>, kMaxNumero + 1> v{};
-  constexpr TablaBinomial() {
-    for (int n = 0; n <= kMaxNumero; ++n) {
-      v[static_cast<size_t>(n)][0] = 1;
-      for (int k = 1; k < 8; ++k)
-        v[static_cast<size_t>(n)][static_cast<size_t>(k)] =
-            n == 0 ? 0
-                   : v[static_cast<size_t>(n - 1)][static_cast<size_t>(k - 1)] +
-                         v[static_cast<size_t>(n - 1)][static_cast<size_t>(k)];
-    }
-  }
-  constexpr uint32_t operator()(int n, int k) const {
-    return v[static_cast<size_t>(n)][static_cast<size_t>(k)];
-  }
-};
-constexpr TablaBinomial kBinomial{};
+// C(n, k) without the range checks: the colex rank of a set s1 < ... < sk of
+// 1..49 is the sum of C(si - 1, i), from 0 to C(49, k) - 1.
+uint32_t Binomio(int n, int k) { return rango::kBinomios.c[k][n]; }
 
 // The numbers of a mask each turned into 50 - x, ascending; their count.
 // With the colex rank of the turned numbers, a set's rank grows as the set
@@ -106,7 +91,7 @@ constexpr double kCosteFijoSubconjuntos = 40e6;
 
 CuentaSubconjuntos::CuentaSubconjuntos() {
   for (int k = 1; k <= kTamanoApuesta; ++k)
-    tablas_[static_cast<size_t>(k)].assign(kBinomial(kMaxNumero, k), 0);
+    tablas_[static_cast<size_t>(k)].assign(Binomio(kMaxNumero, k), 0);
 }
 
 bool CuentaSubconjuntos::Contable(uint64_t mascara) {
@@ -121,7 +106,7 @@ void CuentaSubconjuntos::Rangos(uint64_t mascara, uint32_t (&rango)[64]) {
   rango[0] = 0;
   for (uint32_t t = 1; t < 64; ++t) {
     const int alta = 31 - std::countl_zero(t);
-    rango[t] = rango[t & ~(1U << alta)] + kBinomial(a[alta] - 1, std::popcount(t));
+    rango[t] = rango[t & ~(1U << alta)] + Binomio(a[alta] - 1, std::popcount(t));
   }
 }
 
@@ -180,23 +165,17 @@ std::array<int64_t, 8> CuentaSubconjuntos::sumasPorTamano(uint64_t mascara, uint
     const int alta = 31 - std::countl_zero(t);
     const int tamano = std::popcount(t);
     if (tamano > kTamanoApuesta) continue;  // no bet holds more than six numbers
-    rango[t] = rango[t & ~(1U << alta)] + kBinomial(x[alta] - 1, tamano);
+    rango[t] = rango[t & ~(1U << alta)] + Binomio(x[alta] - 1, tamano);
     if ((t & exigido) == exigido) sumas[static_cast<size_t>(tamano)] += tablas_[static_cast<size_t>(tamano)][rango[t]];
   }
   return sumas;
 }
 
 CuentasAciertos CuentaSubconjuntos::aciertos(uint64_t combinacion) const {
-  // A bet with j hits holds C(j, s) of the combination's s-subsets, so the
-  // sums by size S(s) = sum over j of C(j, s) h(j) invert to
-  // h(j) = sum over s >= j of (-1)^(s - j) C(s, j) S(s).
   const std::array<int64_t, 8> s = sumasPorTamano(combinacion, 0);
   CuentasAciertos h{};
   for (int j = 0; j <= kTamanoApuesta; ++j)
-    for (int t = j; t <= kTamanoApuesta; ++t) {
-      const int64_t termino = static_cast<int64_t>(kBinomial(t, j)) * s[static_cast<size_t>(t)];
-      h[static_cast<size_t>(j)] += (t - j) % 2 == 0 ? termino : -termino;
-    }
+    h[static_cast<size_t>(j)] = rango::Exactamente(s.data(), kTamanoApuesta, j);
   return h;
 }
 
@@ -207,13 +186,9 @@ int64_t CuentaSubconjuntos::cincoConNumero(uint64_t combinacion, int numero) con
   // Bets holding the number with exactly j hits on the rest E of the
   // combination, the same inversion over the sets S + number, S within E.
   const int j = (combinacion & bit) != 0 ? 4 : 5;
+  // The sets counted are S + number, so the sums by |S| start at s[1].
   const std::array<int64_t, 8> s = sumasPorTamano(combinacion | bit, bit);
-  int64_t r = 0;
-  for (int t = j; t < kTamanoApuesta; ++t) {  // t = |S|, the set counted is S + number
-    const int64_t termino = static_cast<int64_t>(kBinomial(t, j)) * s[static_cast<size_t>(t + 1)];
-    r += (t - j) % 2 == 0 ? termino : -termino;
-  }
-  return r;
+  return rango::Exactamente(s.data() + 1, kTamanoApuesta - 1, j);
 }
 
 RecuentoAciertos::RecuentoAciertos(const TablaApuestas& apuestas, int64_t n, int64_t combinaciones,
