@@ -33,6 +33,7 @@ struct Entorno {
   Almacen almacen;
   Entorno() {
     plataforma.clienteHttpPropio = &cliente;
+    plataforma.setDireccionServicio(servidor.direccion());
     almacen.InicializarFiltros(2026);
     almacen.tipoJuego = QStringLiteral("BONOLOTO");
   }
@@ -42,7 +43,7 @@ TEST(ClienteHttps, descargaElHistoricoDelServidorLocal) {
   Entorno e;
   ASSERT_TRUE(e.servidor.escuchando());
   e.servidor.cuerpo = kDos;
-  const CargaHistorico c = CargarHistoricoSorteos(e.almacen, e.plataforma, e.servidor.direccion());
+  const CargaHistorico c = CargarHistoricoSorteos(e.almacen, e.plataforma);
   EXPECT_TRUE(c.correcta) << e.plataforma.ultimoMensaje().toStdString();
   EXPECT_EQ(c.sorteos, 2);
   EXPECT_EQ(e.almacen.historicoNumeros[2][6], 47);
@@ -61,7 +62,7 @@ TEST(ClienteHttps, unaPaginaDeErrorSeLeeComoRespuesta) {
   EXPECT_EQ(r.cuerpo, e.servidor.cuerpo);
   // Handed to the history, it is a reply that does not parse.
   e.almacen.historicoSorteo = {0, 9};
-  const CargaHistorico c = CargarHistoricoSorteos(e.almacen, e.plataforma, e.servidor.direccion());
+  const CargaHistorico c = CargarHistoricoSorteos(e.almacen, e.plataforma);
   EXPECT_FALSE(c.correcta);
   EXPECT_TRUE(e.plataforma.ultimoMensaje().startsWith(QStringLiteral("ERROR AL ABRIR EL FICHERO DE SORTEOS - ")));
   EXPECT_EQ(e.almacen.historicoSorteo, (std::vector<int16_t>{0, 9}));
@@ -70,7 +71,7 @@ TEST(ClienteHttps, unaPaginaDeErrorSeLeeComoRespuesta) {
 TEST(ClienteHttps, respuestaVaciaEsFalloDeAnalisis) {
   Entorno e;
   e.servidor.cuerpo.clear();
-  const CargaHistorico c = CargarHistoricoSorteos(e.almacen, e.plataforma, e.servidor.direccion());
+  const CargaHistorico c = CargarHistoricoSorteos(e.almacen, e.plataforma);
   EXPECT_FALSE(c.correcta);
   ASSERT_EQ(e.plataforma.mensajes.size(), 1u);
   EXPECT_TRUE(e.plataforma.mensajes[0].texto.startsWith(QStringLiteral("ERROR AL ABRIR EL FICHERO DE SORTEOS - ")));
@@ -82,8 +83,8 @@ TEST(ClienteHttps, servidorCaidoDaElMensajeConLaCausa) {
   const quint16 puerto = reserva.serverPort();
   reserva.close();  // nobody listens there now
   Entorno e;
-  const CargaHistorico c = CargarHistoricoSorteos(e.almacen, e.plataforma,
-                                                  QStringLiteral("https://127.0.0.1:%1").arg(puerto));
+  e.plataforma.setDireccionServicio(QStringLiteral("https://127.0.0.1:%1").arg(puerto));
+  const CargaHistorico c = CargarHistoricoSorteos(e.almacen, e.plataforma);
   EXPECT_FALSE(c.correcta);
   ASSERT_EQ(e.plataforma.mensajes.size(), 1u);
   // The cause in Spanish, not in the network library's English.
