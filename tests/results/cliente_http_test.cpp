@@ -13,22 +13,12 @@
 namespace vx {
 namespace {
 
-ConfiguracionHttp ConfianzaPrueba(int tiempoMs = 10000) {
-  ConfiguracionHttp c;
-  c.tiempoMaximoMs = tiempoMs;
-  c.certificadosConfianza << prueba::CertificadoPrueba();
-  return c;
-}
-
-const QByteArray kDos =
-    "<?xml version='1.0' encoding='UTF-8'?><RESULTADOS><BONOLOTO><COMBINACIONES>"
-    "<COMBINACION numeros='3,9,14,22,35,48,1' anio='2025' sorteo='40' dia='M'/>"
-    "<COMBINACION numeros='2,8,16,23,36,47,5' anio='2025' sorteo='41' dia='X'/>"
-    "</COMBINACIONES></BONOLOTO></RESULTADOS>";
+using prueba::ConfiguracionConfianza;
+using prueba::kDosSorteosBonoloto;
 
 struct Entorno {
   prueba::ServidorHttpsPrueba servidor;
-  ClienteHttpQt cliente{ConfianzaPrueba()};
+  ClienteHttpQt cliente{ConfiguracionConfianza()};
   prueba::PlataformaFalsa plataforma;
   Almacen almacen;
   Entorno() {
@@ -42,7 +32,7 @@ struct Entorno {
 TEST(ClienteHttps, descargaElHistoricoDelServidorLocal) {
   Entorno e;
   ASSERT_TRUE(e.servidor.escuchando());
-  e.servidor.cuerpo = kDos;
+  e.servidor.cuerpo = kDosSorteosBonoloto;
   const CargaHistorico c = CargarHistoricoSorteos(e.almacen, e.plataforma);
   EXPECT_TRUE(c.correcta) << e.plataforma.ultimoMensaje().toStdString();
   EXPECT_EQ(c.sorteos, 2);
@@ -95,7 +85,7 @@ TEST(ClienteHttps, servidorCaidoDaElMensajeConLaCausa) {
 TEST(ClienteHttps, servidorQueNoContestaAgotaElTiempo) {
   Entorno e;
   e.servidor.contestar = false;
-  ClienteHttpQt impaciente(ConfianzaPrueba(300));
+  ClienteHttpQt impaciente(ConfiguracionConfianza(300));
   const RespuestaHttp r = impaciente.get(e.servidor.direccion() + QStringLiteral("/lento"));
   EXPECT_FALSE(r.recibida);
   EXPECT_TRUE(r.error.contains(QStringLiteral("tiempo"))) << r.error.toStdString();
@@ -103,7 +93,7 @@ TEST(ClienteHttps, servidorQueNoContestaAgotaElTiempo) {
 
 TEST(ClienteHttps, certificadoNoConfiadoSeRechaza) {
   Entorno e;
-  e.servidor.cuerpo = kDos;
+  e.servidor.cuerpo = kDosSorteosBonoloto;
   ClienteHttpQt sinConfianza(ConfiguracionHttp{10000, {}});
   const RespuestaHttp r = sinConfianza.get(e.servidor.direccion() + QStringLiteral("/x"));
   EXPECT_FALSE(r.recibida);
@@ -112,7 +102,7 @@ TEST(ClienteHttps, certificadoNoConfiadoSeRechaza) {
 }
 
 TEST(ClienteHttps, soloDireccionesHttps) {
-  ClienteHttpQt cliente(ConfianzaPrueba());
+  ClienteHttpQt cliente(ConfiguracionConfianza());
   for (const QString& d : {QStringLiteral("http://127.0.0.1/x"), QStringLiteral("no es una dirección"),
                            QString()}) {
     const RespuestaHttp r = cliente.get(d);
