@@ -56,21 +56,18 @@ QString DescripcionFallo(const QFileDevice& fichero) {
   // of failure says more.
   const bool sinTexto = fichero.errorString() == QLatin1String("Unknown error");
   const QString sistema = sinTexto ? QString() : DescripcionErrorSistema(fichero.errorString());
-  const bool noExiste = !QFileInfo::exists(fichero.fileName());
+  const QString noExiste = QStringLiteral("el fichero no existe");
   if (!sistema.isEmpty()) {
     // A save into a folder that is gone fails as a missing file.
-    if (fichero.errorString() == QLatin1String("No such file or directory") ||
-        fichero.errorString() == QString::fromLocal8Bit(std::strerror(ENOENT))) {
-      if (qobject_cast<const QSaveFile*>(&fichero) && noExiste &&
-          !QFileInfo(fichero.fileName()).absoluteDir().exists())
-        return QStringLiteral("la carpeta no existe");
-    }
+    if (sistema == noExiste && qobject_cast<const QSaveFile*>(&fichero) &&
+        !QFileInfo(fichero.fileName()).absoluteDir().exists())
+      return QStringLiteral("la carpeta no existe");
     return sistema;
   }
   switch (fichero.error()) {
     case QFileDevice::OpenError:
-      return noExiste ? QStringLiteral("el fichero no existe")
-                      : QStringLiteral("no se puede abrir el fichero");
+      return QFileInfo::exists(fichero.fileName()) ? QStringLiteral("no se puede abrir el fichero")
+                                                   : noExiste;
     case QFileDevice::ReadError:
       return QStringLiteral("error de lectura");
     case QFileDevice::WriteError:
