@@ -56,21 +56,18 @@ QString DescripcionFallo(const QFileDevice& fichero) {
   // of failure says more.
   const bool sinTexto = fichero.errorString() == QLatin1String("Unknown error");
   const QString sistema = sinTexto ? QString() : DescripcionErrorSistema(fichero.errorString());
-  const bool noExiste = !QFileInfo::exists(fichero.fileName());
+  const QString noExiste = QStringLiteral("el fichero no existe");
   if (!sistema.isEmpty()) {
     // A save into a folder that is gone fails as a missing file.
-    if (fichero.errorString() == QLatin1String("No such file or directory") ||
-        fichero.errorString() == QString::fromLocal8Bit(std::strerror(ENOENT))) {
-      if (qobject_cast<const QSaveFile*>(&fichero) && noExiste &&
-          !QFileInfo(fichero.fileName()).absoluteDir().exists())
-        return QStringLiteral("la carpeta no existe");
-    }
+    if (sistema == noExiste && qobject_cast<const QSaveFile*>(&fichero) &&
+        !QFileInfo(fichero.fileName()).absoluteDir().exists())
+      return QStringLiteral("la carpeta no existe");
     return sistema;
   }
   switch (fichero.error()) {
     case QFileDevice::OpenError:
-      return noExiste ? QStringLiteral("el fichero no existe")
-                      : QStringLiteral("no se puede abrir el fichero");
+      return QFileInfo::exists(fichero.fileName()) ? QStringLiteral("no se puede abrir el fichero")
+                                                   : noExiste;
     case QFileDevice::ReadError:
       return QStringLiteral("error de lectura");
     case QFileDevice::WriteError:
@@ -98,14 +95,24 @@ bool EscribirBytes(QFileDevice& fichero, const char* datos, qint64 largo) {
   return fichero.error() == QFileDevice::NoError;
 }
 
+namespace {
+
+// Gives up a save: the cause goes to `error` before the temporary file is
+// discarded (discarding is a failure of its own), and the target stays as it was.
+void DescartarGuardado(QSaveFile& fichero, QString* error) {
+  if (error) *error = DescripcionFallo(fichero);
+  fichero.cancelWriting();
+  fichero.commit();  // discards the temporary file; the target is untouched
+}
+
+}  // namespace
+
 bool TerminarGuardado(QSaveFile& fichero, QString* error) {
   // Qt buffers small writes and only meets a full disk when it flushes; a
   // failed flush inside commit() is not reported by it, and the empty
   // temporary file would replace the user's. Flush here and look.
   if (!fichero.flush() || fichero.error() != QFileDevice::NoError) {
-    if (error) *error = DescripcionFallo(fichero);
-    fichero.cancelWriting();
-    fichero.commit();  // discards the temporary file; the target is untouched
+    DescartarGuardado(fichero, error);
     return false;
   }
   if (!fichero.commit()) {
@@ -115,19 +122,25 @@ bool TerminarGuardado(QSaveFile& fichero, QString* error) {
   return true;
 }
 
-bool EscribirFicheroCompleto(const QString& ruta, const QByteArray& datos, QString* error) {
+bool GuardarFichero(const QString& ruta, const std::function<bool(QFileDevice&)>& escribir,
+                    QString* error) {
   QSaveFile fichero(ruta);
   if (!fichero.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     if (error) *error = DescripcionFallo(fichero);
     return false;
   }
-  if (!EscribirBytes(fichero, datos.constData(), datos.size())) {
-    if (error) *error = DescripcionFallo(fichero);
-    fichero.cancelWriting();
-    fichero.commit();
+  if (!escribir(fichero)) {
+    DescartarGuardado(fichero, error);
     return false;
   }
   return TerminarGuardado(fichero, error);
+}
+
+bool EscribirFicheroCompleto(const QString& ruta, const QByteArray& datos, QString* error) {
+  return GuardarFichero(
+      ruta,
+      [&datos](QFileDevice& fichero) { return EscribirBytes(fichero, datos.constData(), datos.size()); },
+      error);
 }
 
 bool LeerFicheroCompleto(const QString& ruta, QByteArray* datos, QString* error,

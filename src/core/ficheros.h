@@ -8,6 +8,7 @@
 #include <QFileDevice>
 #include <QString>
 #include <exception>
+#include <functional>
 
 class QSaveFile;
 
@@ -23,6 +24,13 @@ bool EscribirBytes(QFileDevice& fichero, const char* datos, qint64 largo);
 // temporary file is discarded, the target stays as it was, and `error` gets
 // the cause in Spanish.
 bool TerminarGuardado(QSaveFile& fichero, QString* error);
+
+// The one way a file is saved: `escribir` writes the content into the open
+// temporary file (through EscribirBytes) and returns false when a write
+// fails; the temporary file then replaces `ruta` through TerminarGuardado. On
+// any failure the target stays as it was and `error` gets the cause in Spanish.
+bool GuardarFichero(const QString& ruta, const std::function<bool(QFileDevice&)>& escribir,
+                    QString* error);
 
 // Writes `datos` to `ruta` atomically; on failure returns false and a
 // description of the cause in `error`.

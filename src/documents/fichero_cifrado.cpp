@@ -1,6 +1,5 @@
 #include "documents/fichero_cifrado.h"
 
-#include <QSaveFile>
 #include <array>
 #include <cstring>
 #include <new>
@@ -163,48 +162,38 @@ bool GuardarApuestasEncriptadas(Plataforma& plataforma, const QString& ruta,
       (numApuestas > 0 && apuestas.vacia()))
     return fallo(QStringLiteral("no hay %1 apuestas que guardar").arg(numApuestas));
 
-  QSaveFile fichero(ruta);
-  if (!fichero.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    return fallo(DescripcionFallo(fichero));
+  const auto escribir = [&](QFileDevice& fichero) {
+    QByteArray bloque;
+    bloque.reserve(TAM_BLOQUE_ESCRITURA + 512);
+    auto volcar = [&] {
+      if (!EscribirBytes(fichero, bloque.constData(), bloque.size())) return false;
+      bloque.resize(0);
+      return true;
+    };
 
-  QByteArray bloque;
-  bloque.reserve(TAM_BLOQUE_ESCRITURA + 512);
-  auto volcar = [&] {
-    if (!EscribirBytes(fichero, bloque.constData(), bloque.size())) return false;
-    bloque.resize(0);
-    return true;
+    const QByteArray cabeceraCifrada =
+        EncriptarCadena(cabecera.toLatin1(), QByteArray(CLAVE_FICHERO_APUESTAS));
+    AnadirRegistro(bloque, cabeceraCifrada.constData(), static_cast<size_t>(cabeceraCifrada.size()));
+
+    char texto[64];
+    char carga[MAX_LARGO_CIFRADO + 1];  // room for any record the cipher accepts
+    const QByteArray cuenta = QByteArray::number(static_cast<qlonglong>(numApuestas));
+    AnadirRegistro(bloque, carga,
+                   CifrarConClaveFichero(cuenta.constData(), static_cast<size_t>(cuenta.size()), carga));
+
+    for (int64_t i = 1; i <= numApuestas; ++i) {
+      if (i % PASO_PROGRESO_ESCRITURA == 0) {
+        if (progreso) progreso(i, numApuestas);
+        plataforma.bombearEventos();
+      }
+      const size_t largo = TextoApuesta(apuestas.fila(i), texto);
+      AnadirRegistro(bloque, carga, CifrarConClaveFichero(texto, largo, carga));
+      if (bloque.size() >= TAM_BLOQUE_ESCRITURA && !volcar()) return false;
+    }
+    return volcar();
   };
-
-  const QByteArray cabeceraCifrada =
-      EncriptarCadena(cabecera.toLatin1(), QByteArray(CLAVE_FICHERO_APUESTAS));
-  AnadirRegistro(bloque, cabeceraCifrada.constData(), static_cast<size_t>(cabeceraCifrada.size()));
-
-  char texto[64];
-  char carga[MAX_LARGO_CIFRADO + 1];  // room for any record the cipher accepts
-  const QByteArray cuenta = QByteArray::number(static_cast<qlonglong>(numApuestas));
-  AnadirRegistro(bloque, carga,
-                 CifrarConClaveFichero(cuenta.constData(), static_cast<size_t>(cuenta.size()), carga));
-
-  for (int64_t i = 1; i <= numApuestas; ++i) {
-    if (i % PASO_PROGRESO_ESCRITURA == 0) {
-      if (progreso) progreso(i, numApuestas);
-      plataforma.bombearEventos();
-    }
-    const size_t largo = TextoApuesta(apuestas.fila(i), texto);
-    AnadirRegistro(bloque, carga, CifrarConClaveFichero(texto, largo, carga));
-    if (bloque.size() >= TAM_BLOQUE_ESCRITURA && !volcar()) {
-      const QString error = DescripcionFallo(fichero);
-      fichero.cancelWriting();
-      return fallo(error);
-    }
-  }
-  if (!volcar()) {
-    const QString error = DescripcionFallo(fichero);
-    fichero.cancelWriting();
-    return fallo(error);
-  }
   QString error;
-  if (!TerminarGuardado(fichero, &error)) return fallo(error);
+  if (!GuardarFichero(ruta, escribir, &error)) return fallo(error);
   return true;
 }
 

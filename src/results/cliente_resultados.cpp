@@ -177,10 +177,8 @@ ResultadosDescargados LeerRespuestaResultados(const QByteArray& respuesta,
 
 ResultadosDescargados DescargarResultados(Plataforma& plataforma,
                                           const PeticionResultados& peticion) {
-  const QString& servidor =
-      peticion.servidor.isEmpty() ? plataforma.direccionServicio() : peticion.servidor;
-  const RespuestaHttp respuesta = plataforma.clienteHttp().get(
-      DireccionResultados(servidor, peticion.juego, peticion.sinCombinaciones));
+  const RespuestaHttp respuesta = plataforma.clienteHttp().get(DireccionResultados(
+      plataforma.direccionServicio(), peticion.juego, peticion.sinCombinaciones));
   if (!respuesta.recibida) {
     ResultadosDescargados r;
     r.fallo = FalloResultados::Descarga;

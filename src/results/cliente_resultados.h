@@ -10,15 +10,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/api/cliente_http.h"
-
 namespace vx {
 
 class Plataforma;
-
-// The service's host as the program was configured; the one every client asks
-// is the platform's direccionServicio().
-inline const QString SERVIDOR_RESULTADOS = DireccionServicioConfigurada();
 
 // The address of a query: the path ends in "eurodreams" for every game; only
 // `juego` names the game. `sinCombinaciones` asks for the draws with their
@@ -64,7 +58,6 @@ struct PeticionResultados {
   bool leerCombinaciones = true;  // every "COMBINACION" with its four attributes
   LecturaSorteos sorteos = LecturaSorteos::Ninguna;
   bool sinCombinaciones = false;  // the query's "combinaciones=0"
-  QString servidor;  // empty: the platform's direccionServicio()
 };
 
 enum class FalloResultados {

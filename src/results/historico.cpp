@@ -38,11 +38,9 @@ void PonerMaximosSinFijar(Almacen& almacen, int32_t numSorteos) {
       almacen.aciertosMaximoSORTEOS[g] = numSorteos;
 }
 
-CargaHistorico CargarHistoricoSorteos(Almacen& almacen, Plataforma& plataforma,
-                                      const QString& servidor) {
+CargaHistorico CargarHistoricoSorteos(Almacen& almacen, Plataforma& plataforma) {
   PeticionResultados peticion;
   peticion.juego = almacen.tipoJuego;
-  peticion.servidor = servidor;
   ResultadosDescargados r = DescargarResultados(plataforma, peticion);
   // A reply without a draw of the game (an error page that parses, another
   // game's list) would otherwise wipe the history the user has.

@@ -32,10 +32,9 @@ struct CargaHistorico {
 // <reason>" (reply not XML) or "... (<description>)" (anything else, a reply
 // without a draw of the game included) and leaves the history and the maxima
 // exactly as they were. The window locks its controls around the call; the
-// shown group's maximum box and the query count are the window's.
-// `servidor` empty asks the platform's direccionServicio(), as every client does.
-CargaHistorico CargarHistoricoSorteos(Almacen& almacen, Plataforma& plataforma,
-                                      const QString& servidor = {});
+// shown group's maximum box and the query count are the window's. The service
+// asked is the platform's direccionServicio(), as for every client.
+CargaHistorico CargarHistoricoSorteos(Almacen& almacen, Plataforma& plataforma);
 
 // A condition group is in use when it accepts some hit count.
 bool GrupoSorteosEnUso(const Almacen& almacen, int grupo);

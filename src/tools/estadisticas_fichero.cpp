@@ -19,10 +19,6 @@ constexpr int32_t kPasoProgreso = 3000;
 // Millions of draws: far beyond any real file, short of exhausting memory.
 constexpr qint64 kTamMaximoFichero = qint64{64} << 20;
 
-// The draw numbers the reader accepts.
-constexpr int64_t kSorteoMinimo = 0;
-constexpr int64_t kSorteoMaximo = std::numeric_limits<int16_t>::max();
-
 const QString kErrorImportar = QStringLiteral("ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO");
 
 // A malformed line: its description ends up between the message's brackets.
@@ -66,6 +62,56 @@ int Trocear(QStringView texto, QChar separador, QStringView* piezas, int maximo)
     inicio = fin + 1;
   }
   return cuenta;
+}
+
+// One draw line as the reader takes it.
+struct LineaSorteo {
+  QStringView anio, sorteo;  // the fields as written, for the ranges shown
+  uint8_t numeros[6];
+  int16_t anioValor;
+  int16_t sorteoValor;
+  uint8_t dia;
+};
+
+// Reads a line of at least kLongitudMinimaLinea characters; a malformed one
+// throws LineaErronea naming line `numLinea`.
+LineaSorteo LeerLineaSorteo(QStringView linea, int numLinea) {
+  QStringView campos[4];
+  if (Trocear(linea, QLatin1Char(' '), campos, 4) < 4)
+    throw LineaErronea{QStringLiteral("línea %1: faltan campos; el formato es "
+                                      "01,02,03,04,05,06 2007 1 J")
+                           .arg(numLinea)};
+  QStringView valores[6];
+  if (Trocear(campos[0], QLatin1Char(','), valores, 6) < 6)
+    throw LineaErronea{QStringLiteral("línea %1: hay menos de seis números").arg(numLinea)};
+
+  LineaSorteo l;
+  l.anio = campos[1];
+  l.sorteo = campos[2];
+  for (int k = 0; k < 6; ++k) {
+    const int64_t numero = LeerEntero(valores[k], numLinea, QStringLiteral("el número"));
+    // A number outside 1..49 fails the load with nothing in the brackets.
+    if (numero < 1 || numero > MAX_NUMERO) throw LineaErronea{};
+    l.numeros[k] = static_cast<uint8_t>(numero);
+  }
+  l.anioValor = static_cast<int16_t>(
+      LeerEnIntervalo(campos[1], numLinea, QStringLiteral("el año"),
+                      std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
+  l.sorteoValor = static_cast<int16_t>(LeerEnIntervalo(
+      campos[2], numLinea, QStringLiteral("el número de sorteo"), 0, std::numeric_limits<int16_t>::max()));
+  l.dia = DiaDeLetra(campos[3].toString());
+  return l;
+}
+
+// Appends the line written for a downloaded draw, without its line end.
+void AnadirLineaSorteo(QString& linea, const CombinacionSorteo& c) {
+  for (size_t k = 1; k <= 8; ++k) {
+    if (k > 1) linea += QLatin1Char(',');
+    linea += FormatoDosDigitos(c.numeros[k]);
+  }
+  // A draw without a known weekday keeps its line; "-" reads back as no day.
+  linea += QStringLiteral(" %1 %2 ").arg(c.anio).arg(c.sorteo);
+  linea += LetraDeDia(c.dia);
 }
 
 }  // namespace
@@ -132,35 +178,18 @@ void CargarFicheroEstadisticas(DatosFicheroEstadisticas& datos, const QString& r
       ++numLinea;
       if (linea.size() < kLongitudMinimaLinea) continue;
 
-      QStringView campos[4];
-      if (Trocear(linea, QLatin1Char(' '), campos, 4) < 4)
-        throw LineaErronea{QStringLiteral("línea %1: faltan campos; el formato es "
-                                          "01,02,03,04,05,06 2007 1 J")
-                               .arg(numLinea)};
-      QStringView valores[6];
-      if (Trocear(campos[0], QLatin1Char(','), valores, 6) < 6)
-        throw LineaErronea{QStringLiteral("línea %1: hay menos de seis números").arg(numLinea)};
-
+      const LineaSorteo l = LeerLineaSorteo(linea, numLinea);
       ++i;
       if (i == 1) {
-        datos.temporadaDesde = campos[1].toString();
-        datos.sorteoDesde = campos[2].toString();
+        datos.temporadaDesde = l.anio.toString();
+        datos.sorteoDesde = l.sorteo.toString();
       }
-      for (int k = 0; k < 6; ++k) {
-        const int64_t numero = LeerEntero(valores[k], numLinea, QStringLiteral("el número"));
-        // A number outside 1..49 fails the load with nothing in the brackets.
-        if (numero < 1 || numero > MAX_NUMERO) throw LineaErronea{};
-        s.numeros.push_back(static_cast<uint8_t>(numero));
-      }
-      s.anio.push_back(static_cast<int16_t>(
-          LeerEnIntervalo(campos[1], numLinea, QStringLiteral("el año"),
-                          std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max())));
-      s.sorteo.push_back(static_cast<int16_t>(
-          LeerEnIntervalo(campos[2], numLinea, QStringLiteral("el número de sorteo"), kSorteoMinimo,
-                          kSorteoMaximo)));
-      s.dia.push_back(DiaDeLetra(campos[3].toString()));
-      ultimoAnio = campos[1];
-      ultimoSorteo = campos[2];
+      s.numeros.insert(s.numeros.end(), std::begin(l.numeros), std::end(l.numeros));
+      s.anio.push_back(l.anioValor);
+      s.sorteo.push_back(l.sorteoValor);
+      s.dia.push_back(l.dia);
+      ultimoAnio = l.anio;
+      ultimoSorteo = l.sorteo;
 
       if (i % kPasoProgreso == 0) {
         s.n = i;
@@ -191,9 +220,15 @@ void CargarFicheroEstadisticas(DatosFicheroEstadisticas& datos, const QString& r
 }
 
 bool SorteoLegibleEnFichero(const CombinacionSorteo& sorteo) {
-  for (size_t k = 1; k <= 6; ++k)
-    if (sorteo.numeros[k] < 1 || sorteo.numeros[k] > MAX_NUMERO) return false;
-  return sorteo.sorteo >= kSorteoMinimo && sorteo.sorteo <= kSorteoMaximo;
+  QString linea;
+  AnadirLineaSorteo(linea, sorteo);
+  if (linea.size() < kLongitudMinimaLinea) return false;
+  try {
+    LeerLineaSorteo(linea, 1);
+    return true;
+  } catch (const LineaErronea&) {
+    return false;
+  }
 }
 
 QByteArray TextoFicheroEstadisticas(const std::vector<CombinacionSorteo>& sorteos) {
@@ -201,14 +236,7 @@ QByteArray TextoFicheroEstadisticas(const std::vector<CombinacionSorteo>& sorteo
   texto.reserve(static_cast<qsizetype>(sorteos.size() + 1) * 36);
   texto += QLatin1Char('\n');
   for (const CombinacionSorteo& c : sorteos) {
-    for (size_t k = 1; k <= 8; ++k) {
-      if (k > 1) texto += QLatin1Char(',');
-      texto += FormatoDosDigitos(c.numeros[k]);
-    }
-    // A draw without a known weekday keeps its line; "-" reads back as no day.
-    const QChar letra = LetraDeDia(c.dia);
-    texto += QStringLiteral(" %1 %2 ").arg(c.anio).arg(c.sorteo);
-    texto += letra;
+    AnadirLineaSorteo(texto, c);
     texto += QLatin1Char('\n');
   }
   return CodificarTextoCRLF(texto);

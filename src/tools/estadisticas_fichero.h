@@ -65,9 +65,9 @@ void CargarFicheroEstadisticas(DatosFicheroEstadisticas& datos, const QString& r
                                Plataforma& plataforma, const ProgresoCarga& progreso = {},
                                int32_t limite = TOTAL_COMBINACIONES);
 
-// Whether the line written for a downloaded draw is one the reader takes back:
-// its first six values numbers of 1..49, its year and draw number within the
-// reader's ranges. A draw the service left short or blank is not.
+// Whether the line written for a downloaded draw is one the reader takes back,
+// judged by the reader's own line check. A draw the service left short or
+// blank is not.
 bool SorteoLegibleEnFichero(const CombinacionSorteo& sorteo);
 
 // The file's text for the draws downloaded from the results service, in

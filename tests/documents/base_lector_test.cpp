@@ -257,9 +257,6 @@ TEST(BaseLector, elContenidoMaloSeSaltaYSeAnotaUnaVezPorSeccion) {
   }
 }
 
-// Every attribute of a full document replaced in turn by hostile values:
-// the read never fails hard, and each section logs at most one line (the
-// reduction one per child).
 // A related group whose saved subgroups hold an empty one (written by hand or
 // by another program) opens to the same settings after a save and a reopen:
 // the filled subgroups stand first from the first opening on, and the
@@ -309,6 +306,9 @@ TEST(BaseLector, unSubgrupoVacioNoCambiaElFiltroAlGuardarYAbrir) {
   }
 }
 
+// Every attribute of a full document replaced in turn by hostile values:
+// the read never fails hard, and each section logs at most one line (the
+// reduction one per child).
 TEST(BaseLector, valoresHostilesEnCadaAtributoNoRompenLaLectura) {
   QFile f(QStringLiteral(VX_FIXTURES "/base_pequena.xml"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -13,26 +13,17 @@
 namespace vx {
 namespace {
 
-ConfiguracionHttp ConfianzaPrueba(int tiempoMs = 10000) {
-  ConfiguracionHttp c;
-  c.tiempoMaximoMs = tiempoMs;
-  c.certificadosConfianza << prueba::CertificadoPrueba();
-  return c;
-}
-
-const QByteArray kDos =
-    "<?xml version='1.0' encoding='UTF-8'?><RESULTADOS><BONOLOTO><COMBINACIONES>"
-    "<COMBINACION numeros='3,9,14,22,35,48,1' anio='2025' sorteo='40' dia='M'/>"
-    "<COMBINACION numeros='2,8,16,23,36,47,5' anio='2025' sorteo='41' dia='X'/>"
-    "</COMBINACIONES></BONOLOTO></RESULTADOS>";
+using prueba::ConfiguracionConfianza;
+using prueba::kDosSorteosBonoloto;
 
 struct Entorno {
   prueba::ServidorHttpsPrueba servidor;
-  ClienteHttpQt cliente{ConfianzaPrueba()};
+  ClienteHttpQt cliente{ConfiguracionConfianza()};
   prueba::PlataformaFalsa plataforma;
   Almacen almacen;
   Entorno() {
     plataforma.clienteHttpPropio = &cliente;
+    plataforma.setDireccionServicio(servidor.direccion());
     almacen.InicializarFiltros(2026);
     almacen.tipoJuego = QStringLiteral("BONOLOTO");
   }
@@ -41,8 +32,8 @@ struct Entorno {
 TEST(ClienteHttps, descargaElHistoricoDelServidorLocal) {
   Entorno e;
   ASSERT_TRUE(e.servidor.escuchando());
-  e.servidor.cuerpo = kDos;
-  const CargaHistorico c = CargarHistoricoSorteos(e.almacen, e.plataforma, e.servidor.direccion());
+  e.servidor.cuerpo = kDosSorteosBonoloto;
+  const CargaHistorico c = CargarHistoricoSorteos(e.almacen, e.plataforma);
   EXPECT_TRUE(c.correcta) << e.plataforma.ultimoMensaje().toStdString();
   EXPECT_EQ(c.sorteos, 2);
   EXPECT_EQ(e.almacen.historicoNumeros[2][6], 47);
@@ -61,7 +52,7 @@ TEST(ClienteHttps, unaPaginaDeErrorSeLeeComoRespuesta) {
   EXPECT_EQ(r.cuerpo, e.servidor.cuerpo);
   // Handed to the history, it is a reply that does not parse.
   e.almacen.historicoSorteo = {0, 9};
-  const CargaHistorico c = CargarHistoricoSorteos(e.almacen, e.plataforma, e.servidor.direccion());
+  const CargaHistorico c = CargarHistoricoSorteos(e.almacen, e.plataforma);
   EXPECT_FALSE(c.correcta);
   EXPECT_TRUE(e.plataforma.ultimoMensaje().startsWith(QStringLiteral("ERROR AL ABRIR EL FICHERO DE SORTEOS - ")));
   EXPECT_EQ(e.almacen.historicoSorteo, (std::vector<int16_t>{0, 9}));
@@ -70,7 +61,7 @@ TEST(ClienteHttps, unaPaginaDeErrorSeLeeComoRespuesta) {
 TEST(ClienteHttps, respuestaVaciaEsFalloDeAnalisis) {
   Entorno e;
   e.servidor.cuerpo.clear();
-  const CargaHistorico c = CargarHistoricoSorteos(e.almacen, e.plataforma, e.servidor.direccion());
+  const CargaHistorico c = CargarHistoricoSorteos(e.almacen, e.plataforma);
   EXPECT_FALSE(c.correcta);
   ASSERT_EQ(e.plataforma.mensajes.size(), 1u);
   EXPECT_TRUE(e.plataforma.mensajes[0].texto.startsWith(QStringLiteral("ERROR AL ABRIR EL FICHERO DE SORTEOS - ")));
@@ -82,8 +73,8 @@ TEST(ClienteHttps, servidorCaidoDaElMensajeConLaCausa) {
   const quint16 puerto = reserva.serverPort();
   reserva.close();  // nobody listens there now
   Entorno e;
-  const CargaHistorico c = CargarHistoricoSorteos(e.almacen, e.plataforma,
-                                                  QStringLiteral("https://127.0.0.1:%1").arg(puerto));
+  e.plataforma.setDireccionServicio(QStringLiteral("https://127.0.0.1:%1").arg(puerto));
+  const CargaHistorico c = CargarHistoricoSorteos(e.almacen, e.plataforma);
   EXPECT_FALSE(c.correcta);
   ASSERT_EQ(e.plataforma.mensajes.size(), 1u);
   // The cause in Spanish, not in the network library's English.
@@ -94,7 +85,7 @@ TEST(ClienteHttps, servidorCaidoDaElMensajeConLaCausa) {
 TEST(ClienteHttps, servidorQueNoContestaAgotaElTiempo) {
   Entorno e;
   e.servidor.contestar = false;
-  ClienteHttpQt impaciente(ConfianzaPrueba(300));
+  ClienteHttpQt impaciente(ConfiguracionConfianza(300));
   const RespuestaHttp r = impaciente.get(e.servidor.direccion() + QStringLiteral("/lento"));
   EXPECT_FALSE(r.recibida);
   EXPECT_TRUE(r.error.contains(QStringLiteral("tiempo"))) << r.error.toStdString();
@@ -102,7 +93,7 @@ TEST(ClienteHttps, servidorQueNoContestaAgotaElTiempo) {
 
 TEST(ClienteHttps, certificadoNoConfiadoSeRechaza) {
   Entorno e;
-  e.servidor.cuerpo = kDos;
+  e.servidor.cuerpo = kDosSorteosBonoloto;
   ClienteHttpQt sinConfianza(ConfiguracionHttp{10000, {}});
   const RespuestaHttp r = sinConfianza.get(e.servidor.direccion() + QStringLiteral("/x"));
   EXPECT_FALSE(r.recibida);
@@ -111,7 +102,7 @@ TEST(ClienteHttps, certificadoNoConfiadoSeRechaza) {
 }
 
 TEST(ClienteHttps, soloDireccionesHttps) {
-  ClienteHttpQt cliente(ConfianzaPrueba());
+  ClienteHttpQt cliente(ConfiguracionConfianza());
   for (const QString& d : {QStringLiteral("http://127.0.0.1/x"), QStringLiteral("no es una dirección"),
                            QString()}) {
     const RespuestaHttp r = cliente.get(d);

@@ -151,7 +151,7 @@ TEST(ClienteResultados, sinRedDaElMensajeConDescripcion) {
             QStringLiteral("ERROR AL ABRIR EL FICHERO DE SORTEOS (") + r.descripcion + QLatin1Char(')'));
   EXPECT_EQ(plataforma.mensajes[0].icono, Icono::Critico);
   ASSERT_EQ(plataforma.http.pedidas.size(), 1u);
-  EXPECT_TRUE(plataforma.http.pedidas[0].startsWith(SERVIDOR_RESULTADOS));
+  EXPECT_TRUE(plataforma.http.pedidas[0].startsWith(DireccionServicioConfigurada()));
 }
 
 }  // namespace

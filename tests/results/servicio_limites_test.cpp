@@ -11,11 +11,7 @@
 namespace vx {
 namespace {
 
-const QByteArray kDos =
-    "<?xml version='1.0' encoding='UTF-8'?><RESULTADOS><BONOLOTO><COMBINACIONES>"
-    "<COMBINACION numeros='3,9,14,22,35,48,1' anio='2025' sorteo='40' dia='M'/>"
-    "<COMBINACION numeros='2,8,16,23,36,47,5' anio='2025' sorteo='41' dia='X'/>"
-    "</COMBINACIONES></BONOLOTO></RESULTADOS>";
+using prueba::kDosSorteosBonoloto;
 
 ConfiguracionHttp Confianza(qint64 tope) {
   ConfiguracionHttp c = prueba::ConfiguracionConfianza();
@@ -40,7 +36,7 @@ struct Entorno {
 TEST(ServicioResultados, elHistoricoPideLaDireccionDeLaPlataforma) {
   Entorno e;
   ASSERT_TRUE(e.servidor.escuchando());
-  e.servidor.cuerpo = kDos;
+  e.servidor.cuerpo = kDosSorteosBonoloto;
   const CargaHistorico c = CargarHistoricoSorteos(e.almacen, e.plataforma);
   EXPECT_TRUE(c.correcta) << e.plataforma.ultimoMensaje().toStdString();
   ASSERT_EQ(e.servidor.peticiones.size(), 1);
@@ -57,7 +53,7 @@ TEST(ServicioResultados, laDireccionConfiguradaEsLaDeFabrica) {
 TEST(ServicioResultados, unaRespuestaMayorQueElTopeEsUnaDescargaFallida) {
   Entorno e(4096);
   // Well-formed and useful, but longer than the client accepts.
-  QByteArray largo = kDos;
+  QByteArray largo = kDosSorteosBonoloto;
   largo.insert(largo.indexOf("</RESULTADOS>"), QByteArray(100000, ' '));
   e.servidor.cuerpo = largo;
   const CargaHistorico c = CargarHistoricoSorteos(e.almacen, e.plataforma);
@@ -69,13 +65,13 @@ TEST(ServicioResultados, unaRespuestaMayorQueElTopeEsUnaDescargaFallida) {
   EXPECT_EQ(e.almacen.historicoSorteo, (std::vector<int16_t>{0, 9}));
 
   // Within the cap the same client reads it.
-  e.servidor.cuerpo = kDos;
+  e.servidor.cuerpo = kDosSorteosBonoloto;
   EXPECT_TRUE(CargarHistoricoSorteos(e.almacen, e.plataforma).correcta);
 }
 
 TEST(ServicioResultados, elTopeEnMegasSeDiceEnMegas) {
   Entorno e(qint64{1} << 20);
-  e.servidor.cuerpo = kDos;
+  e.servidor.cuerpo = kDosSorteosBonoloto;
   e.servidor.cuerpo.insert(e.servidor.cuerpo.indexOf("</RESULTADOS>"), QByteArray(3 << 19, ' '));
   EXPECT_FALSE(CargarHistoricoSorteos(e.almacen, e.plataforma).correcta);
   EXPECT_EQ(e.plataforma.ultimoMensaje().toStdString(),

@@ -25,12 +25,19 @@ inline QSslCertificate CertificadoPrueba() {
 }
 
 // A real client's settings that trust the test certificate.
-inline ConfiguracionHttp ConfiguracionConfianza() {
+inline ConfiguracionHttp ConfiguracionConfianza(int tiempoMs = 10000) {
   ConfiguracionHttp c;
-  c.tiempoMaximoMs = 10000;
+  c.tiempoMaximoMs = tiempoMs;
   c.certificadosConfianza << CertificadoPrueba();
   return c;
 }
+
+// A well-formed reply of the service with two BONOLOTO draws.
+inline const QByteArray kDosSorteosBonoloto =
+    "<?xml version='1.0' encoding='UTF-8'?><RESULTADOS><BONOLOTO><COMBINACIONES>"
+    "<COMBINACION numeros='3,9,14,22,35,48,1' anio='2025' sorteo='40' dia='M'/>"
+    "<COMBINACION numeros='2,8,16,23,36,47,5' anio='2025' sorteo='41' dia='X'/>"
+    "</COMBINACIONES></BONOLOTO></RESULTADOS>";
 
 class ServidorHttpsPrueba {
  public:

@@ -76,7 +76,7 @@ TEST(ActualizacionEstadisticas, creaElFicheroLocalConPermisoYLoCarga) {
                        "10,20,30,31,39,40,00,02 2024 14 -\r\n"));
   ASSERT_EQ(a.plataforma.http.pedidas.size(), 1u);
   EXPECT_EQ(a.plataforma.http.pedidas[0],
-            SERVIDOR_RESULTADOS + "/servicios/v1/xml2/eurodreams?temporada=todas&juego=PRIMITIVA");
+            DireccionServicioConfigurada() + "/servicios/v1/xml2/eurodreams?temporada=todas&juego=PRIMITIVA");
   EXPECT_EQ(Filas(a.datos.sorteos), (Lista{"3 11 24 30 41 47 / 2024 12 4", "1 2 3 4 5 6 / 2024 13 6",
                                            "10 20 30 31 39 40 / 2024 14 0"}));
   EXPECT_EQ(a.datos.rutaFichero, a.rutaLocal);
