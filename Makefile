@@ -9,6 +9,8 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
+# WERROR=ON makes every compiler warning an error (CI sets it).
+WERROR ?= OFF
 
 .PHONY: run test bench build deps clean install package sanitize fuzz
 
@@ -16,7 +18,7 @@ deps:
 	@sh scripts/instalar-dependencias.sh
 
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVX_WERROR=$(WERROR)
 
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -47,7 +49,7 @@ SANITIZE_SKIP ?=
 # takes about a third less time than -O2 -g on a 2-core machine.
 $(SANITIZE_BUILD)/build.ninja:
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
-	  -DVX_SANITIZE=ON -DVX_BENCH=OFF
+	  -DVX_SANITIZE=ON -DVX_BENCH=OFF -DVX_WERROR=$(WERROR)
 
 sanitize: deps $(SANITIZE_BUILD)/build.ninja
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)

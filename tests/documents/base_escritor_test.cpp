@@ -73,7 +73,7 @@ TEST(BaseEscritor, dosEscriturasSoloDifierenEnFechaYHora) {
   const QStringList l2 = dos.split(QStringLiteral("\r\n"));
   ASSERT_EQ(l1.size(), l2.size());
   for (int i = 0; i < l1.size(); ++i)
-    if (i != 2) EXPECT_EQ(l1[i], l2[i]) << "línea " << i;
+    if (i != 2) { EXPECT_EQ(l1[i], l2[i]) << "línea " << i; }
   EXPECT_NE(l1[2], l2[2]);
 }
 

@@ -35,7 +35,10 @@ std::string NombreFiguraReferencia(std::vector<int> tamanos) {
   std::sort(tamanos.rbegin(), tamanos.rend());
   if (tamanos.size() == 1) return "6-0";
   std::string nombre;
-  for (int t : tamanos) nombre += (nombre.empty() ? "" : "-") + std::to_string(t);
+  for (int t : tamanos) {
+    if (!nombre.empty()) nombre += '-';
+    nombre += std::to_string(t);
+  }
   return nombre;
 }
 

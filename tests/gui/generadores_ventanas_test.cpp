@@ -93,7 +93,7 @@ TEST(ConectarGeneradores, cadaGanchoAbreSuVentanaConElJuegoDelMomento) {
     });
     c.gancho();
     EXPECT_EQ(vista, QString::fromLatin1(c.ventana));
-    if (opciones) EXPECT_EQ(opciones, 40) << c.ventana;
+    if (opciones) { EXPECT_EQ(opciones, 40) << c.ventana; }
   }
 }
 

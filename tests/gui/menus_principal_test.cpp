@@ -399,7 +399,7 @@ TEST_F(MenusPrincipal, ayudaOnlineInformaDeCadaFallo) {
     plataforma->navegador = c.navegador;
     v().menuAyudaOnline->trigger();
     EXPECT_EQ(plataforma->ultimoMensaje().toStdString(), c.mensaje.toStdString());
-    if (!c.mensaje.isEmpty()) EXPECT_EQ(plataforma->mensajes.back().icono, Icono::Critico);
+    if (!c.mensaje.isEmpty()) { EXPECT_EQ(plataforma->mensajes.back().icono, Icono::Critico); }
   }
 }
 

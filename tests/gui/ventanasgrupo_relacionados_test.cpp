@@ -75,7 +75,7 @@ TEST(VentanaGruposRelacionados, comprobacionesDeCierre) {
     ASSERT_EQ(e.plataforma.mensajes.size(), 1u);
     EXPECT_EQ(e.plataforma.ultimoMensaje(), esperado);
     // A refused close compacts nothing.
-    if (c.llenas == 2) EXPECT_EQ(e.almacen.subgruposGRURELACIONADOS[15][6], 1);
+    if (c.llenas == 2) { EXPECT_EQ(e.almacen.subgruposGRURELACIONADOS[15][6], 1); }
   }
 }
 

@@ -108,7 +108,7 @@ TEST(ElegirAlgoritmo, segunNumerosPronosticoYTipo) {
     int radio = 0;
     EXPECT_EQ(ElegirAlgoritmo(c.n, c.pronostico, c.tipo, &radio), c.algoritmo)
         << c.n << " " << c.pronostico << " " << c.tipo;
-    if (c.algoritmo != A::Ninguno) EXPECT_EQ(radio, c.radio);
+    if (c.algoritmo != A::Ninguno) { EXPECT_EQ(radio, c.radio); }
   }
 }
 

@@ -86,7 +86,7 @@ TEST(ClienteResultados, valoresQueFallanLaDescarga) {
 }
 
 TEST(ClienteResultados, respuestasSinSorteosNoSonFallo) {
-  for (const QByteArray xml : {QByteArray("<r><BONOLOTO><x/></BONOLOTO></r>"),
+  for (const QByteArray& xml : {QByteArray("<r><BONOLOTO><x/></BONOLOTO></r>"),
                                QByteArray("<r><PRIMITIVA><COMBINACIONES><COMBINACION numeros='1' "
                                           "anio='1' sorteo='1' dia='L'/></COMBINACIONES></PRIMITIVA></r>"),
                                QByteArray("<BONOLOTO/>")}) {
@@ -97,7 +97,7 @@ TEST(ClienteResultados, respuestasSinSorteosNoSonFallo) {
 }
 
 TEST(ClienteResultados, noAnalizableDaLaRazonDelAnalizador) {
-  for (const QByteArray xml : {QByteArray(), QByteArray("<html><body>Error 500</body>"),
+  for (const QByteArray& xml : {QByteArray(), QByteArray("<html><body>Error 500</body>"),
                                QByteArray("<r><PRIMITIVA><COMB")}) {
     const auto r = Leer(xml, Peticion(QStringLiteral("PRIMITIVA")));
     EXPECT_EQ(r.fallo, FalloResultados::Analisis);

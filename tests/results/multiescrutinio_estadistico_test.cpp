@@ -171,7 +171,9 @@ TEST(MultiEscrutinioEstadistico, lasDosManerasDanElMismoTexto) {
         ControlMultiEscrutinio c;
         const auto todo = EscrutarSorteosHistoricos(p, c, r, 120, apuestas, m, Todo(), MetodoRecuento::PorSubconjuntos);
         EXPECT_FALSE(todo.texto.contains(QStringLiteral("\r\n6          0 ")));
-        if (j.complementario) EXPECT_FALSE(todo.texto.contains(QStringLiteral("\r\n5+C        0 ")));
+        if (j.complementario) {
+          EXPECT_FALSE(todo.texto.contains(QStringLiteral("\r\n5+C        0 ")));
+        }
       }
     }
 }

@@ -114,7 +114,7 @@ TEST(MultiEscrutinioFichero, lasDosManerasDanLoMismo) {
       EXPECT_EQ(totales[0], totales[1]);
       EXPECT_EQ(detalle[0].toStdString(), detalle[1].toStdString());
       EXPECT_EQ(bombeos[1] - bombeos[0], n / PasoComprobacion(n));
-      if (n > 1000) EXPECT_GT(totales[0][6], 0);
+      if (n > 1000) { EXPECT_GT(totales[0][6], 0); }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <algorithm>
 #include <set>
+#include <string>
 
 #include "core/formato.h"
 #include "tools/generador_aleatorio.h"
@@ -34,8 +35,11 @@ TEST(SortearNumeros, daNumerosDistintosDelJuegoYRepiteConLaMismaSemilla) {
 
 TEST(SortearNumeros, cadaPulsacionSiembraDeNuevo) {
   EntornoGeneradores e;
-  std::set<std::vector<uint8_t>> vistas;
-  for (int i = 0; i < 20; ++i) vistas.insert(SortearNumeros(e.plataforma, 6, 49));
+  std::set<std::string> vistas;
+  for (int i = 0; i < 20; ++i) {
+    const std::vector<uint8_t> numeros = SortearNumeros(e.plataforma, 6, 49);
+    vistas.insert(std::string(numeros.begin(), numeros.end()));
+  }
   EXPECT_GT(vistas.size(), 15u);
 }
 

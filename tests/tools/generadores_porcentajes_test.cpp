@@ -25,14 +25,15 @@ void ComprobarReparto(const PorcentajesGenerador& p, int maximo, int64_t n, cons
       const int v = t(b, c);
       ASSERT_GE(v, 1);
       ASSERT_LE(v, maximo);
-      if (c > 1) ASSERT_LT(t(b, c - 1), v) << "apuesta " << b;
+      if (c > 1) { ASSERT_LT(t(b, c - 1), v) << "apuesta " << b; }
       ++veces[static_cast<size_t>(v)];
     }
     ASSERT_EQ(t(b, 7), 1);
   }
   for (int v = 1; v <= 49; ++v)
-    if (p[static_cast<size_t>(v)] > 0)
+    if (p[static_cast<size_t>(v)] > 0) {
       EXPECT_EQ(veces[static_cast<size_t>(v)], p[static_cast<size_t>(v)] * n / 100) << "número " << v;
+    }
 }
 
 TEST(RepartirApuestasXPorcentaje, cadaNumeroSaleEnSuPorcentajeExacto) {
