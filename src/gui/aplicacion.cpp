@@ -29,7 +29,8 @@ Aplicacion::Aplicacion(std::unique_ptr<Plataforma> plataforma)
 
   frmPrincipal* principal = principal_.get();
   principal->servicios.ventanaReduccion = [this, principal] {
-    MostrarReduccion(*almacen_, *plataforma_, principal);
+    MostrarReduccion(*almacen_, *plataforma_, principal,
+                     [principal] { principal->MostrarListaFiltros(); });
   };
   principal->servicios.ventanaProceso = [this, principal] {
     return MostrarVentanaProceso(*almacen_, *plataforma_, principal,

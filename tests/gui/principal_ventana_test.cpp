@@ -20,12 +20,15 @@
 #include <cmath>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "core/almacen.h"
 #include "gui/aplicacion.h"
 #include "gui/main/etiqueta_pulsable.h"
 #include "gui/main/frmPrincipal.h"
+#include "gui/filters/frmFiltroSORTEOSANTERIORES.h"
 #include "gui/main/lista_filtros.h"
 #include "gui/accesible_apoyo.h"
 #include "gui/principal_apoyo.h"
@@ -415,6 +418,56 @@ TEST_F(VentanaPrincipal, unaFilaAbreSuVentanaYMarcaLaBase) {
   EXPECT_FALSE(a().baseGuardada);
 }
 
+// The row shows the state the calculation will use at every moment, also
+// while a settings window is open: the previous-draws window cannot be left
+// without draws while a group accepts hit counts, and its picture switches
+// the rule meanwhile.
+TEST_F(VentanaPrincipal, laFilaSigueAlInterruptorDeUnaVentanaAbierta) {
+  a().aciertosSORTEOSANTERIORES[1][6] = 1;  // group 1 in use, no draws loaded
+  auto estado = [this](int f) { return fila(f).left(2).toStdString(); };
+  std::vector<std::string> vistos;
+  QTimer::singleShot(0, [&] {
+    auto* w = qobject_cast<frmFiltroSORTEOSANTERIORES*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(w);
+    clic(w->imgActivar);
+    vistos.push_back(estado(FILA_SORTEOSANTERIORES));
+    EXPECT_FALSE(w->imgVolver_Click());  // refused: no draws loaded
+    clic(w->imgActivar);
+    vistos.push_back(estado(FILA_SORTEOSANTERIORES));
+    w->imgINIGrupo_Click();  // the group accepts nothing now: it may be left
+    EXPECT_TRUE(w->imgVolver_Click());
+  });
+  dobleClicEnFila(FILA_SORTEOSANTERIORES);
+  EXPECT_EQ(vistos, (std::vector<std::string>{"Sí", "No"}));
+  EXPECT_EQ(plataforma->ultimoMensaje(),
+            QStringLiteral("ERROR en GRUPO 1: No se ha cargado el fichero general de sorteos"));
+
+  // Any window's picture and edits, the reduction's included.
+  for (const int f : {FILA_PARESIMPARES, FILA_REDUCCION}) {
+    vistos.clear();
+    QTimer::singleShot(0, [&] {
+      auto* w = qobject_cast<VentanaFiltro*>(QApplication::activeModalWidget());
+      ASSERT_TRUE(w);
+      clic(w->imgActivar);
+      vistos.push_back(estado(f));
+      w->ActivarFiltro();
+      vistos.push_back(estado(f));
+      clic(w->imgActivar);
+      vistos.push_back(estado(f));
+      EXPECT_TRUE(w->imgVolver_Click());
+    });
+    dobleClicEnFila(f);
+    EXPECT_EQ(vistos, (std::vector<std::string>{"Sí", "Sí", "No"})) << f;
+  }
+
+  // What the row says is what the calculation does.
+  marcarNumeros(1, 7);
+  clic(v().lblReintegro[0]);
+  calcular();
+  EXPECT_EQ(fila(FILA_SORTEOSANTERIORES).right(2), QStringLiteral(" -"));
+  EXPECT_EQ(a().eliminadasPorFiltro[FILA_SORTEOSANTERIORES], SIN_CUENTA);
+}
+
 TEST_F(VentanaPrincipal, analisisSinApuestasDaError) {
   clic(v().lblMenu[5]);
   EXPECT_EQ(plataforma->ultimoMensaje(), QStringLiteral("ERROR: No hay apuestas generadas"));
@@ -525,3 +578,4 @@ TEST_F(VentanaPrincipal, losCuarentaYNueveNumerosDanTodasLasCombinaciones) {
 
 }  // namespace
 }  // namespace vx
+

@@ -12,6 +12,7 @@
 #include "gui/filters/ventanas_cuentas.h"
 #include "gui/filters/ventanas_figuras.h"
 #include "gui/ventanas_apoyo.h"
+#include "processing/calculo.h"
 
 namespace vx {
 namespace {
@@ -66,7 +67,7 @@ TEST(PatronVentana, abrirMuestraElEstadoYLaImagenLoConmuta) {
       EXPECT_EQ(e.activa(v.fila), encendida);
       EXPECT_EQ(ventana->imagenActivo(), encendida);
       for (int otra = 0; otra < NUM_FILAS_LISTA; ++otra)
-        if (otra != v.fila) EXPECT_FALSE(e.activa(otra)) << otra;
+        if (otra != v.fila) { EXPECT_FALSE(e.activa(otra)) << otra; }
     }
   }
 }
@@ -178,8 +179,8 @@ TEST(PatronVentana, cadaTeclaEscritaEnUnaCajaEnciendeLaFila) {
       EXPECT_EQ(e.activa(caso.fila), t.enciende);
       EXPECT_EQ(ventana->imagenActivo(), t.enciende);
       EXPECT_TRUE(ventana->isVisible());  // neither Esc nor Enter closes or cancels
-      if (t.tecla == Qt::Key_A) EXPECT_EQ(caja->text(), QStringLiteral("1"));
-      if (t.tecla == Qt::Key_7) EXPECT_EQ(caja->text(), QStringLiteral("17"));
+      if (t.tecla == Qt::Key_A) { EXPECT_EQ(caja->text(), QStringLiteral("1")); }
+      if (t.tecla == Qt::Key_7) { EXPECT_EQ(caja->text(), QStringLiteral("17")); }
     }
   }
 }
@@ -223,7 +224,7 @@ TEST(AbrirVentanaFiltro, marcaLaBaseRechazaEuroDreamsYAbreLasDemas) {
       e.almacen.tipoJuego = QLatin1String(juego);
       e.almacen.baseGuardada = true;
       const bool rechazada = e.almacen.tipoJuego == QLatin1String("EURODREAMS") &&
-                             FilaNoPermitidaEuroDreams(fila);
+                             FilaNoPermitidaEurodreams(fila);
       const bool tieneVentana = e.Crear(fila) != nullptr;
       QString abierta;
       QTimer::singleShot(0, [&abierta] {

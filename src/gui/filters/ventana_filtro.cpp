@@ -112,12 +112,14 @@ void VentanaFiltro::PonerImagen(bool activo) {
 void VentanaFiltro::ActivarFiltro() {
   almacen.filtroActivo[static_cast<size_t>(fila_)] = true;
   PonerImagen(true);
+  emit filaCambiada();
 }
 
 void VentanaFiltro::imgActivar_Click() {
   bool& activo = almacen.filtroActivo[static_cast<size_t>(fila_)];
   activo = !activo;
   PonerImagen(activo);
+  emit filaCambiada();
 }
 
 bool VentanaFiltro::imgVolver_Click() {

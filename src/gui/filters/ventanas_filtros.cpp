@@ -13,19 +13,9 @@
 #include "gui/filters/ventanas_figuras.h"
 #include "gui/filters/ventanas_sumas.h"
 #include "platform/api/plataforma.h"
+#include "processing/calculo.h"
 
 namespace vx {
-
-bool FilaNoPermitidaEuroDreams(int fila) {
-  switch (fila) {
-    case FILA_HOMOLOGOS:
-    case FILA_EXTERIORESINTERIORES:
-    case FILA_SUPERIORESINFERIORES:
-    case FILA_COLINDANTES:
-    case FILA_COEFICIENTERENTABILIDAD: return true;
-    default: return false;
-  }
-}
 
 std::unique_ptr<VentanaFiltro> CrearVentanaFiltro(int fila, Almacen& a, Plataforma& p,
                                                   QWidget* padre) {
@@ -53,15 +43,18 @@ std::unique_ptr<VentanaFiltro> CrearVentanaFiltro(int fila, Almacen& a, Platafor
   }
 }
 
-bool AbrirVentanaFiltro(int fila, Almacen& almacen, Plataforma& plataforma, QWidget* padre) {
+bool AbrirVentanaFiltro(int fila, Almacen& almacen, Plataforma& plataforma, QWidget* padre,
+                        const std::function<void()>& filaCambiada) {
   if (fila < 0 || fila >= NUM_FILTROS) return false;
   almacen.baseGuardada = false;
-  if (almacen.tipoJuego == QLatin1String("EURODREAMS") && FilaNoPermitidaEuroDreams(fila)) {
+  if (almacen.tipoJuego == QLatin1String("EURODREAMS") && FilaNoPermitidaEurodreams(fila)) {
     plataforma.mostrarMensaje(QString::fromUtf8(AVISO_FILTRO_EURODREAMS), Icono::Exclamacion);
     return true;
   }
   std::unique_ptr<VentanaFiltro> ventana = CrearVentanaFiltro(fila, almacen, plataforma, padre);
   if (!ventana) return false;
+  if (filaCambiada)
+    QObject::connect(ventana.get(), &VentanaFiltro::filaCambiada, ventana.get(), filaCambiada);
   ventana->exec();
   return true;
 }

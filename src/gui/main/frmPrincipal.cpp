@@ -916,7 +916,7 @@ void frmPrincipal::lstFiltros_DblClick() {
       abierta = true;
     }
   } else {
-    abierta = AbrirVentanaFiltro(fila, almacen_, plataforma_, this);
+    abierta = AbrirVentanaFiltro(fila, almacen_, plataforma_, this, [this] { MostrarListaFiltros(); });
   }
   if (!abierta) Aviso(QStringLiteral("Ventana del filtro"));
   MostrarListaFiltros();

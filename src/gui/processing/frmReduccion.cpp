@@ -150,8 +150,10 @@ bool frmReduccion::imgVolver_Click() {
   return true;
 }
 
-void MostrarReduccion(Almacen& almacen, Plataforma& plataforma, QWidget* padre) {
+void MostrarReduccion(Almacen& almacen, Plataforma& plataforma, QWidget* padre,
+                      const std::function<void()>& filaCambiada) {
   frmReduccion ventana(almacen, plataforma, padre);
+  if (filaCambiada) QObject::connect(&ventana, &VentanaFiltro::filaCambiada, &ventana, filaCambiada);
   ventana.exec();
 }
 

@@ -44,6 +44,7 @@ class frmReduccion : public VentanaFiltro {
 };
 
 // Shows the window modally over `padre`.
-void MostrarReduccion(Almacen& almacen, Plataforma& plataforma, QWidget* padre);
+void MostrarReduccion(Almacen& almacen, Plataforma& plataforma, QWidget* padre,
+                      const std::function<void()>& filaCambiada = {});
 
 }  // namespace vx
