@@ -45,5 +45,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VX_DIRECCION_WEB})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # The results service is reached over HTTPS, which needs the CA certificates.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates")
+# Qt's own dialogs and buttons are in Spanish only with Qt's translations; the
+# program still runs, in English there, without them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates, qt6-translations-l10n")
 include(CPack)
