@@ -22,11 +22,12 @@ struct ErrorSistema {
   const char* ingles;
   const char* espanol;
 };
+constexpr char kPermisoDenegado[] = "permiso denegado";
 constexpr ErrorSistema kErroresSistema[] = {
     {ENOSPC, "No space left on device", "no queda espacio en el disco"},
     {EDQUOT, "Disk quota exceeded", "se ha superado la cuota de disco"},
     {EFBIG, "File too large", "el fichero supera el tamaño máximo permitido"},
-    {EACCES, "Permission denied", "permiso denegado"},
+    {EACCES, "Permission denied", kPermisoDenegado},
     {EPERM, "Operation not permitted", "operación no permitida"},
     {ENOENT, "No such file or directory", "el fichero no existe"},
     {EROFS, "Read-only file system", "el sistema de ficheros es de solo lectura"},
@@ -48,6 +49,12 @@ QString DescripcionErrorSistema(const QString& texto) {
       return QString::fromUtf8(e.espanol);
   }
   if (t == QLatin1String("Unknown error")) return QStringLiteral("error desconocido");
+  // Qt refuses to save over a file the user may not write before the system
+  // is asked ("Existing file <path> is not writable"), and some texts put the
+  // path or the call before the system's words: a permission all the same.
+  if (t.endsWith(QLatin1String(" is not writable"), Qt::CaseInsensitive) ||
+      t.endsWith(QLatin1String(": permission denied"), Qt::CaseInsensitive))
+    return QString::fromUtf8(kPermisoDenegado);
   return {};
 }
 

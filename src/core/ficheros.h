@@ -48,7 +48,9 @@ bool LeerFicheroCompleto(const QString& ruta, QByteArray* datos, QString* error,
 // A Spanish description of the last failure of a file, for the messages.
 QString DescripcionFallo(const QFileDevice& fichero);
 // The Spanish description of a common operating-system or Qt error text ("No
-// space left on device", "Permission denied", ...); empty for any other text.
+// space left on device", "Permission denied", ...); Qt's "<...> is not
+// writable" and "<...>: Permission denied" are "permiso denegado". Empty for
+// any other text.
 QString DescripcionErrorSistema(const QString& texto);
 
 // The description of an exception for the "ERROR AL ..." messages: running

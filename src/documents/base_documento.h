@@ -73,7 +73,8 @@ void CrearNuevaBase(Almacen& almacen, VistaBase* vista = nullptr);
 void AbrirBaseXML(Almacen& almacen, Plataforma& plataforma, VistaBase* vista = nullptr);
 
 // "Guardar fichero XML": dialog, forced ".xml" extension, whole write.
-// True when the Base was saved.
+// True when the Base was saved; a failure shows "ERROR AL GUARDAR EL FICHERO
+// EN XML (<reason>)", the file already there left as it was.
 bool GuardarBaseXML(Almacen& almacen, Plataforma& plataforma, VistaBase* vista = nullptr);
 
 // The path with a short extension (a "." and at most five characters at the

@@ -51,7 +51,8 @@ bool GuardarBaseXML(Almacen& almacen, Plataforma& plataforma, VistaBase* vista) 
   almacen.rutaFichero = RutaConExtensionXML(almacen.rutaFichero);
   QString error;
   if (!GuardarDocumentoBase(almacen, almacen.rutaFichero, &error)) {
-    plataforma.mostrarMensaje(MENSAJE_ERROR_GUARDAR_BASE, Icono::Critico);
+    plataforma.mostrarMensaje(MENSAJE_ERROR_GUARDAR_BASE + QStringLiteral(" (") + error + QLatin1Char(')'),
+                              Icono::Critico);
     return false;
   }
   almacen.nombreBase = NombreSinCarpeta(almacen.rutaFichero);

@@ -36,7 +36,8 @@ bool GuardarApuestasEncriptadas(Plataforma& plataforma, const QString& ruta,
 
 // Reads the bets of `ruta` into rows 1..n of `destino` (dimensioned 0..n+1,
 // rows 0 and n+1 zero) and returns n. At most `tope` bets are read, with the
-// warning "SOLO SE PUEDEN IMPORTAR <tope> APUESTAS" when the file holds more.
+// warning "SOLO SE PUEDEN IMPORTAR <tope> APUESTAS" when the file's count of
+// bets (record 2) is larger; a count of exactly `tope` reads them all silently.
 // The seventh value is checked for the current game (0..9 for PRIMITIVA and
 // BONOLOTO, 1..5 for EURODREAMS) and is 1 when the file carries none (a
 // EURODREAMS sueño of 0, which the tools write for no sueño, reads as 1); the six

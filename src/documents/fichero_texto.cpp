@@ -248,15 +248,20 @@ int32_t ImportarASCII(const Almacen& almacen, Plataforma& plataforma, const QStr
       }
       uint8_t fila[COLUMNAS_APUESTA] = {};
       if (!lector->leerRapido(linea, fila)) {
-        switch (lector->leer(linea, i + 1, fila, fallo)) {
-          case Linea::Saltada:
-            return true;
-          case Linea::Fallo:
-            fallida = true;
-            return false;
-          case Linea::Apuesta:
-            break;
+        const Linea leida = lector->leer(linea, i + 1, fila, fallo);
+        if (leida == Linea::Saltada) return true;
+        // Past the cap a line is not imported, good or bad: it is one left
+        // out, and refusing the whole file for it would lose the bets kept.
+        if (leida == Linea::Fallo && i < tope) {
+          fallida = true;
+          return false;
         }
+      }
+      // The warning says bets were left out, so it waits for a line that
+      // would have been one: blank or short lines after the last bet are not.
+      if (i == tope) {
+        AvisarTopeApuestas(plataforma, tope);
+        return false;
       }
       ++i;
       // The size-based capacity covers every line end; growing is a safeguard.
@@ -265,10 +270,6 @@ int32_t ImportarASCII(const Almacen& almacen, Plataforma& plataforma, const QStr
       if (i % PASO_PROGRESO == 0) {
         if (progreso) progreso(i, 0);
         plataforma.bombearEventos();
-      }
-      if (i == tope) {
-        AvisarTopeApuestas(plataforma, tope);
-        return false;
       }
       return true;
     });

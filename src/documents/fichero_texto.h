@@ -3,13 +3,18 @@
 // "010203040506", "01,02,03,04,05,06" or "01 02 03 04 05 06", optionally with a
 // seventh value ("+07" or one more item). The first line decides the layout
 // for the whole file and is read again as a bet line. Lines shorter than 12
-// characters are skipped; one bad bet line refuses the whole file.
+// characters are skipped; one bad bet line among the bets kept refuses the
+// whole file.
 //
 // Both importers fill rows 1..n of `destino` (dimensioned from the file's
-// length; row 0 unused), return n, report progress every 10000 bets, stop at
-// `tope` bets with "SOLO SE PUEDEN IMPORTAR <tope> APUESTAS", and on any
-// failure show "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (...)" and
-// return 0. Lines may end in CR LF, LF or CR.
+// length; row 0 unused), return n, report progress every 10000 bets, keep at
+// most `tope` bets, and on any failure show "ERROR AL IMPORTAR EL FICHERO,
+// FICHERO NO IMPORTADO (...)" and return 0. A file that goes on past the
+// `tope`-th bet with another line that is not skipped (a bet, or a line that
+// fails as one, which is not read) keeps the first `tope` bets and shows
+// "SOLO SE PUEDEN IMPORTAR <tope> APUESTAS"; a file of exactly `tope` bets,
+// blank or short lines after them included, shows nothing. Lines may end in
+// CR LF, LF or CR.
 
 #include <QString>
 #include <cstdint>

@@ -30,7 +30,8 @@ inline const QString MENSAJE_ERROR_IMPORTAR =
 void MostrarErrorImportar(Plataforma& plataforma, const QString& descripcion,
                           const QString& detalle, bool blancoTrasParentesis);
 
-// "SOLO SE PUEDEN IMPORTAR <tope> APUESTAS".
+// "SOLO SE PUEDEN IMPORTAR <tope> APUESTAS": shown only when a file holds
+// more than `tope` bets, never for a file of exactly `tope`.
 void AvisarTopeApuestas(Plataforma& plataforma, int64_t tope);
 
 // "Apuestas con números fuera del intervalo 1-<maximo> (Apuesta <n>)".

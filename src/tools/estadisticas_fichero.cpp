@@ -6,6 +6,7 @@
 
 #include "core/ficheros.h"
 #include "core/formato.h"
+#include "documents/lectura_apuestas.h"
 #include "platform/api/plataforma.h"
 
 namespace vx {
@@ -177,6 +178,12 @@ void CargarFicheroEstadisticas(DatosFicheroEstadisticas& datos, const QString& r
       pos = fin + 1;
       ++numLinea;
       if (linea.size() < kLongitudMinimaLinea) continue;
+      // Only a further line long enough to be a draw means draws were left
+      // out; it is not read, so a bad one does not refuse the draws kept.
+      if (i == limite) {
+        AvisarTopeApuestas(plataforma, limite);
+        break;
+      }
 
       const LineaSorteo l = LeerLineaSorteo(linea, numLinea);
       ++i;
@@ -195,11 +202,6 @@ void CargarFicheroEstadisticas(DatosFicheroEstadisticas& datos, const QString& r
         s.n = i;
         if (progreso) progreso(i);
         plataforma.bombearEventos();
-      }
-      if (i == limite) {
-        plataforma.mostrarMensaje(
-            QStringLiteral("SOLO SE PUEDEN IMPORTAR %1 APUESTAS").arg(limite), Icono::Exclamacion);
-        break;
       }
     }
   } catch (const LineaErronea& e) {

@@ -58,9 +58,12 @@ void LimpiarSorteosCargados(DatosFicheroEstadisticas& datos);
 using ProgresoCarga = std::function<void(int32_t)>;
 
 // Loads the file at `ruta` into `datos`, replacing what was loaded. Lines
-// shorter than 25 characters are skipped; any malformed line fails the whole
-// load with a message and leaves nothing loaded. `limite` is the most draws
-// kept (the number of bets the program handles).
+// shorter than 25 characters are skipped; any malformed line among the draws
+// kept fails the whole load with a message and leaves nothing loaded.
+// `limite` is the most draws kept (the number of bets the program handles): a
+// file that goes on past the `limite`-th draw with another line that is not
+// skipped (read or not) keeps the first `limite` and shows "SOLO SE PUEDEN
+// IMPORTAR <limite> APUESTAS"; a file of exactly `limite` draws shows nothing.
 void CargarFicheroEstadisticas(DatosFicheroEstadisticas& datos, const QString& ruta,
                                Plataforma& plataforma, const ProgresoCarga& progreso = {},
                                int32_t limite = TOTAL_COMBINACIONES);

@@ -118,6 +118,10 @@ TEST(Ficheros, descripcionEnEspanolDeLosErroresComunes) {
               QString::fromUtf8(c.espanol));
   }
   EXPECT_EQ(DescripcionErrorSistema(QStringLiteral("Unknown error")), QStringLiteral("error desconocido"));
+  // Qt's words for a file that may not be written, with a path in them.
+  for (const char* qt : {"Existing file /home/ana/apuestas.VTX is not writable",
+                         "/home/ana/base.xml: Permission denied"})
+    EXPECT_EQ(DescripcionErrorSistema(QString::fromLatin1(qt)), QStringLiteral("permiso denegado")) << qt;
   EXPECT_TRUE(DescripcionErrorSistema(QStringLiteral("otra cosa")).isEmpty());
 }
 

@@ -197,5 +197,60 @@ TEST_F(Importacion, topeConservaLoLeido) {
   EXPECT_EQ(marcados(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
 }
 
+// Five distinct bets in each kind of file the import reads, so that a cap of
+// five leaves nothing out and a cap of four leaves the fifth.
+struct CasoTope {
+  const char* nombre;
+  const char* juego;
+  const char* fichero;
+  QByteArray contenido;
+  const char* cuarta;  // the fourth and fifth bets as kept
+  const char* quinta;
+  friend void PrintTo(const CasoTope& c, std::ostream* os) { *os << c.nombre; }
+};
+
+QByteArray CincoApuestas(const char* septimo) {
+  QByteArray b;
+  for (int k = 10; k < 15; ++k) b += "01,02,03,04,05," + QByteArray::number(k) + septimo + "\r\n";
+  return b;
+}
+
+QByteArray CincoApuestasCifradas() {
+  std::vector<QByteArray> textos = {"x", "5"};
+  for (int k = 10; k < 15; ++k) textos.push_back("01,02,03,04,05," + QByteArray::number(k) + "+01");
+  return FicheroCifrado(textos);
+}
+
+class ImportacionTope : public Importacion, public ::testing::WithParamInterface<CasoTope> {};
+
+TEST_P(ImportacionTope, enElTopeLasImportaTodasSinAviso) {
+  const CasoTope& c = GetParam();
+  importar(c.juego, c.contenido, true, c.fichero, 5);
+  EXPECT_TRUE(textos().empty());
+  contadores(5);
+  EXPECT_EQ(Fila(almacen.apuestasFinales, 5), c.quinta);
+}
+
+TEST_P(ImportacionTope, unaMasQueElTopeAvisaYConservaLasPrimeras) {
+  const CasoTope& c = GetParam();
+  importar(c.juego, c.contenido, true, c.fichero, 4);
+  EXPECT_EQ(textos(), std::vector<std::string>{"SOLO SE PUEDEN IMPORTAR 4 APUESTAS"});
+  EXPECT_EQ(plataforma.mensajes[0].icono, Icono::Exclamacion);
+  contadores(4);
+  EXPECT_EQ(Fila(almacen.apuestasFinales, 4), c.cuarta);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lectores, ImportacionTope,
+    ::testing::Values(
+        CasoTope{"textoConReintegros", "PRIMITIVA", "apuestas.txt", CincoApuestas("+1"), "1 2 3 4 5 13+1",
+                 "1 2 3 4 5 14+1"},
+        // The box never applies to BONOLOTO: the six-number reader.
+        CasoTope{"textoSinReintegros", "BONOLOTO", "apuestas.txt", CincoApuestas(""), "1 2 3 4 5 13+0",
+                 "1 2 3 4 5 14+0"},
+        CasoTope{"cifrado", "PRIMITIVA", "apuestas.VTX", CincoApuestasCifradas(), "1 2 3 4 5 13+1",
+                 "1 2 3 4 5 14+1"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
 }  // namespace
 }  // namespace vx

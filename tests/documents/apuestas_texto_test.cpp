@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "documents/apuestas_ayuda.h"
 #include "documents/fichero_texto.h"
@@ -170,18 +171,38 @@ TEST(FicheroTexto, ficheroInexistente) {
   EXPECT_EQ(S(r.mensajes[0].texto), S(kError + " (el fichero no existe )"));
 }
 
-TEST(FicheroTexto, topeAvisaUnaVezTambienEnLaUltimaLinea) {
+TEST(FicheroTexto, topeAvisaUnaVezSoloSiQuedaFueraOtraLinea) {
   QByteArray cinco;
   for (int k = 10; k < 15; ++k) cinco += "01,02,03,04,05," + QByteArray::number(k) + "\n";
-  for (int64_t tope : {3, 5}) {
-    const Lectura r = ImportarTexto(cinco, Importador::Sin, "PRIMITIVA", tope);
-    EXPECT_EQ(r.cuenta, tope);
-    ASSERT_EQ(r.mensajes.size(), 1u) << tope;
-    EXPECT_EQ(S(r.mensajes[0].texto),
-              "SOLO SE PUEDEN IMPORTAR " + std::to_string(tope) + " APUESTAS");
-    EXPECT_EQ(r.filas.back(), "1 2 3 4 5 " + std::to_string(9 + tope) + "+0");
+  // What follows the fifth bet decides whether a cap of five leaves anything
+  // out: lines the reader skips do not count; a line it would read does, bad
+  // or not, since the import stops at the cap without reading it.
+  struct Caso {
+    const char* nombre;
+    QByteArray contenido;
+    int64_t tope;
+    bool aviso;
+  };
+  const std::vector<Caso> casos = {
+      {"antes de la última", cinco, 3, true},
+      {"en la última", cinco, 5, false},
+      {"más allá de la última", cinco, 6, false},
+      {"seguida de líneas vacías o cortas", cinco + "\r\n\n   \n1,2,3,4,5,6\n", 5, false},
+      {"seguida de otra apuesta tras líneas vacías", cinco + "\n\n01,02,03,04,05,20", 5, true},
+      {"seguida de una línea que no es apuesta", cinco + "MIS APUESTAS DE HOY\n", 5, true},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    const Lectura r = ImportarTexto(caso.contenido, Importador::Sin, "PRIMITIVA", caso.tope);
+    const int64_t leidas = std::min<int64_t>(caso.tope, 5);
+    EXPECT_EQ(r.cuenta, leidas);
+    ASSERT_EQ(r.mensajes.size(), caso.aviso ? 1u : 0u);
+    if (caso.aviso) {
+      EXPECT_EQ(S(r.mensajes[0].texto),
+                "SOLO SE PUEDEN IMPORTAR " + std::to_string(caso.tope) + " APUESTAS");
+    }
+    EXPECT_EQ(r.filas.back(), "1 2 3 4 5 " + std::to_string(9 + leidas) + "+0");
   }
-  EXPECT_TRUE(ImportarTexto(cinco, Importador::Sin, "PRIMITIVA", 6).mensajes.empty());
 }
 
 TEST(FicheroTexto, muchasLineasCortasYProgreso) {

@@ -500,7 +500,8 @@ TEST(BaseGuardar, unaCarpetaQueNoExisteDaElErrorYNoCambiaElEstado) {
       {true, {plataforma.carpetaPrograma() + QStringLiteral("/no/existe/base")}, 1});
   EXPECT_FALSE(GuardarBaseXML(a, plataforma));
   ASSERT_EQ(plataforma.mensajes.size(), 1u);
-  EXPECT_EQ(plataforma.mensajes[0].texto, QStringLiteral("ERROR AL GUARDAR EL FICHERO EN XML"));
+  EXPECT_EQ(plataforma.mensajes[0].texto,
+            QStringLiteral("ERROR AL GUARDAR EL FICHERO EN XML (la carpeta no existe)"));
   EXPECT_EQ(plataforma.mensajes[0].icono, Icono::Critico);
   EXPECT_FALSE(a.baseGuardada);
   EXPECT_EQ(a.nombreBase, NOMBRE_BASE_NUEVA);

@@ -96,6 +96,11 @@ inline Resultado LeerReferencia(const QByteArray& contenido, bool con, const QSt
       if (linea.size() < 12) continue;
       items = linea.split(separador, Qt::SkipEmptyParts);
     }
+    // A line that is not skipped after the last bet kept is one left out.
+    if (n == tope) {
+      r.mensajes.push_back("SOLO SE PUEDEN IMPORTAR " + std::to_string(tope) + " APUESTAS");
+      break;
+    }
     ++n;
     const QString apuesta = QStringLiteral(" (Apuesta %1)").arg(n);
     const QString noNumerico = QStringLiteral("valor no numérico en la apuesta %1").arg(n);
@@ -128,10 +133,6 @@ inline Resultado LeerReferencia(const QByteArray& contenido, bool con, const QSt
     }
     r.filas.push_back(fila + "+" + std::to_string(septimo));
     r.cuenta = static_cast<int32_t>(n);
-    if (n == tope) {
-      r.mensajes.push_back("SOLO SE PUEDEN IMPORTAR " + std::to_string(tope) + " APUESTAS");
-      break;
-    }
   }
   return r;
 }

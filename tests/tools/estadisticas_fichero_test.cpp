@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tools/estadisticas_apoyo.h"
 #include "tools/estadisticas_fichero.h"
 
@@ -167,6 +169,43 @@ TEST(FicheroEstadisticas, muchosSorteosCarganConProgresoYTope) {
     EXPECT_EQ(carga.datos.sorteos.n, 2);
     EXPECT_EQ(carga.datos.temporadaHasta, "1988");
     EXPECT_EQ(carga.datos.sorteoHasta, "2");
+  }
+}
+
+TEST(FicheroEstadisticas, elLimiteAvisaSoloSiQuedaFueraOtroSorteo) {
+  const QByteArray tres =
+      "\r\n"
+      "01,02,03,04,05,06,07,08 2024 1 J\r\n"
+      "02,03,04,05,06,07,08,09 2024 2 L\r\n"
+      "03,04,05,06,07,08,09,01 2024 3 J\r\n";
+  // Lines shorter than a draw are skipped and leave nothing out; a line long
+  // enough to be one is left out, read or not.
+  struct Caso {
+    const char* nombre;
+    QByteArray contenido;
+    int32_t limite;
+    bool aviso;
+  };
+  const std::vector<Caso> casos = {
+      {"antes del último", tres, 2, true},
+      {"en el último", tres, 3, false},
+      {"más allá del último", tres, 4, false},
+      {"seguido de líneas vacías o cortas", tres + "\r\n\r\n01,02,03 2024 4 J\r\n", 3, false},
+      {"seguido de otro sorteo", tres + "\r\n04,05,06,07,08,09,01,02 2024 4 L", 3, true},
+      {"seguido de una línea que no es sorteo", tres + "sorteos descargados el lunes\r\n", 3, true},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    Carga carga(caso.contenido, caso.limite);
+    const int32_t cargados = std::min(caso.limite, 3);
+    ASSERT_EQ(carga.plataforma.mensajes.size(), caso.aviso ? 1u : 0u);
+    if (caso.aviso) {
+      EXPECT_EQ(carga.plataforma.ultimoMensaje(),
+                QStringLiteral("SOLO SE PUEDEN IMPORTAR %1 APUESTAS").arg(caso.limite));
+      EXPECT_EQ(carga.plataforma.mensajes[0].icono, Icono::Exclamacion);
+    }
+    EXPECT_EQ(carga.datos.sorteos.n, cargados);
+    EXPECT_EQ(carga.datos.sorteoHasta, QString::number(cargados));
   }
 }
 
