@@ -1,5 +1,6 @@
 #include "core/ficheros.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,8 @@ namespace {
 
 // The texts Qt gives for the errors a user meets when saving or opening, in
 // English and as the C library words them, with the Spanish shown instead.
+// Qt words the first few itself (context "QIODevice") and, once its Spanish
+// translations are installed, as the program does, shows them in Spanish.
 struct ErrorSistema {
   int codigo;
   const char* ingles;
@@ -25,35 +28,66 @@ struct ErrorSistema {
 constexpr char kPermisoDenegado[] = "permiso denegado";
 constexpr ErrorSistema kErroresSistema[] = {
     {ENOSPC, "No space left on device", "no queda espacio en el disco"},
+    {EACCES, "Permission denied", kPermisoDenegado},
+    {ENOENT, "No such file or directory", "el fichero no existe"},
+    {EMFILE, "Too many open files", "hay demasiados ficheros abiertos"},
     {EDQUOT, "Disk quota exceeded", "se ha superado la cuota de disco"},
     {EFBIG, "File too large", "el fichero supera el tamaño máximo permitido"},
-    {EACCES, "Permission denied", kPermisoDenegado},
     {EPERM, "Operation not permitted", "operación no permitida"},
-    {ENOENT, "No such file or directory", "el fichero no existe"},
     {EROFS, "Read-only file system", "el sistema de ficheros es de solo lectura"},
     {ENAMETOOLONG, "File name too long", "la ruta es demasiado larga"},
     {EISDIR, "Is a directory", "la ruta es una carpeta"},
     {ENOTDIR, "Not a directory", "una parte de la ruta no es una carpeta"},
     {EIO, "Input/output error", "error de entrada/salida del disco"},
-    {EMFILE, "Too many open files", "hay demasiados ficheros abiertos"},
 };
+
+// What a save refuses before the system is asked, in Qt's words; "%1" stands
+// for the path.
+struct ErrorQt {
+  const char* contexto;
+  const char* ingles;
+  const char* espanol;
+};
+constexpr ErrorQt kErroresQt[] = {
+    {"QSaveFile", "Existing file %1 is not writable", kPermisoDenegado},
+    {"QSaveFile", "Filename refers to a directory", "la ruta es una carpeta"},
+};
+
+// `texto` is `plantilla` with any text in place of its "%1".
+bool SigueLaPlantilla(const QString& texto, const QString& plantilla) {
+  const qsizetype marca = plantilla.indexOf(QLatin1String("%1"));
+  if (marca < 0) return texto.compare(plantilla, Qt::CaseInsensitive) == 0;
+  const QString antes = plantilla.left(marca);
+  const QString despues = plantilla.mid(marca + 2);
+  return texto.size() > antes.size() + despues.size() &&
+         texto.startsWith(antes, Qt::CaseInsensitive) && texto.endsWith(despues, Qt::CaseInsensitive);
+}
+
+// `texto` in any of the words a user's system may show: Qt's English, Qt's
+// translation or the C library's.
+bool EsElError(const QString& texto, const char* contexto, const char* ingles, int codigo) {
+  return texto.compare(QLatin1String(ingles), Qt::CaseInsensitive) == 0 ||
+         texto.compare(QCoreApplication::translate(contexto, ingles), Qt::CaseInsensitive) == 0 ||
+         (codigo != 0 && texto == QString::fromLocal8Bit(std::strerror(codigo)));
+}
 
 }  // namespace
 
 QString DescripcionErrorSistema(const QString& texto) {
   const QString t = texto.trimmed();
   if (t.isEmpty()) return {};
-  for (const ErrorSistema& e : kErroresSistema) {
-    if (t.compare(QLatin1String(e.ingles), Qt::CaseInsensitive) == 0 ||
-        t == QString::fromLocal8Bit(std::strerror(e.codigo)))
+  for (const ErrorSistema& e : kErroresSistema)
+    if (EsElError(t, "QIODevice", e.ingles, e.codigo)) return QString::fromUtf8(e.espanol);
+  for (const ErrorQt& e : kErroresQt)
+    if (SigueLaPlantilla(t, QLatin1String(e.ingles)) ||
+        SigueLaPlantilla(t, QCoreApplication::translate(e.contexto, e.ingles)))
       return QString::fromUtf8(e.espanol);
-  }
   if (t == QLatin1String("Unknown error")) return QStringLiteral("error desconocido");
-  // Qt refuses to save over a file the user may not write before the system
-  // is asked ("Existing file <path> is not writable"), and some texts put the
-  // path or the call before the system's words: a permission all the same.
-  if (t.endsWith(QLatin1String(" is not writable"), Qt::CaseInsensitive) ||
-      t.endsWith(QLatin1String(": permission denied"), Qt::CaseInsensitive))
+  // Some texts put the path or the call before the system's words: a
+  // permission all the same.
+  if (t.endsWith(QLatin1String(": permission denied"), Qt::CaseInsensitive) ||
+      t.endsWith(QLatin1String(": ") + QCoreApplication::translate("QIODevice", "Permission denied"),
+                 Qt::CaseInsensitive))
     return QString::fromUtf8(kPermisoDenegado);
   return {};
 }

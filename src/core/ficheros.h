@@ -48,7 +48,8 @@ bool LeerFicheroCompleto(const QString& ruta, QByteArray* datos, QString* error,
 // A Spanish description of the last failure of a file, for the messages.
 QString DescripcionFallo(const QFileDevice& fichero);
 // The Spanish description of a common operating-system or Qt error text ("No
-// space left on device", "Permission denied", ...); Qt's "<...> is not
+// space left on device", "Permission denied", ...) in English, as Qt
+// translates it or as the C library words it; Qt's "Existing file <...> is not
 // writable" and "<...>: Permission denied" are "permiso denegado". Empty for
 // any other text.
 QString DescripcionErrorSistema(const QString& texto);

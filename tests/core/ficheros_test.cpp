@@ -9,10 +9,12 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 #include "core/ficheros.h"
 #include "support/disco_lleno.h"
+#include "support/traduccion_qt.h"
 
 namespace vx {
 namespace {
@@ -125,16 +127,35 @@ TEST(Ficheros, descripcionEnEspanolDeLosErroresComunes) {
   EXPECT_TRUE(DescripcionErrorSistema(QStringLiteral("otra cosa")).isEmpty());
 }
 
+// The same failures whether Qt words them in English or, with its translations
+// installed as the program installs them, in Spanish.
 TEST(Ficheros, losFallosRealesSeDescribenEnEspanol) {
-  QTemporaryDir dir;
-  QString error;
-  QByteArray datos;
-  EXPECT_FALSE(LeerFicheroCompleto(dir.filePath(QStringLiteral("falta.txt")), &datos, &error, 10));
-  EXPECT_EQ(error, QStringLiteral("el fichero no existe"));
-  EXPECT_FALSE(EscribirFicheroCompleto(dir.filePath(QStringLiteral("no/hay/carpeta.txt")), "x", &error));
-  EXPECT_EQ(error, QStringLiteral("la carpeta no existe"));
-  EXPECT_FALSE(EscribirFicheroCompleto(dir.filePath(QString(300, QLatin1Char('n'))), "x", &error));
-  EXPECT_EQ(error, QStringLiteral("la ruta es demasiado larga"));
+  for (const bool traducido : {false, true}) {
+    SCOPED_TRACE(traducido ? "textos de Qt en español" : "textos de Qt en inglés");
+    std::optional<prueba::TraduccionQtEspanol> traduccion;
+    if (traducido) {
+      ASSERT_TRUE(traduccion.emplace().cargada()) << "faltan las traducciones de Qt";
+    }
+    QTemporaryDir dir;
+    QString error;
+    QByteArray datos;
+    EXPECT_FALSE(LeerFicheroCompleto(dir.filePath(QStringLiteral("falta.txt")), &datos, &error, 10));
+    EXPECT_EQ(error.toStdString(), "el fichero no existe");
+    EXPECT_FALSE(EscribirFicheroCompleto(dir.filePath(QStringLiteral("no/hay/carpeta.txt")), "x", &error));
+    EXPECT_EQ(error.toStdString(), "la carpeta no existe");
+    EXPECT_FALSE(EscribirFicheroCompleto(dir.filePath(QString(300, QLatin1Char('n'))), "x", &error));
+    EXPECT_EQ(error.toStdString(), "la ruta es demasiado larga");
+    EXPECT_FALSE(EscribirFicheroCompleto(dir.path(), "x", &error));  // over a folder
+    EXPECT_EQ(error.toStdString(), "la ruta es una carpeta");
+    // The words Qt itself translates, as they reach the program.
+    for (const char* ingles : {"No space left on device", "Permission denied"}) {
+      const QString texto = QCoreApplication::translate("QIODevice", ingles);
+      EXPECT_EQ(traducido, texto != QLatin1String(ingles)) << ingles;
+      EXPECT_EQ(DescripcionErrorSistema(texto).toStdString(),
+                DescripcionErrorSistema(QString::fromLatin1(ingles)).toStdString())
+          << texto.toStdString();
+    }
+  }
 }
 
 TEST(Ficheros, excepcionesDescritasParaLosMensajes) {

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -21,6 +22,7 @@
 #include "support/disco_lleno.h"
 #include "support/plataforma_falsa.h"
 #include "support/sin_privilegios.h"
+#include "support/traduccion_qt.h"
 
 namespace vx {
 namespace {
@@ -87,21 +89,29 @@ TEST_P(GuardarSinPermiso, rechazaConPermisoDenegadoYConservaElFichero) {
 
   const std::pair<const char*, QString> lugares[] = {{"carpeta de solo lectura", soloLectura},
                                                      {"fichero de solo lectura", abierta}};
-  for (const auto& [lugar, carpeta] : lugares) {
-    SCOPED_TRACE(lugar);
-    prueba::PlataformaFalsa plataforma;
-    Almacen almacen;
-    prueba::PrepararNueva(almacen);
-    {
-      prueba::SinPrivilegios sin;
-      // Root that may not become another user cannot meet a denied write.
-      if (!sin.activo()) GTEST_SKIP() << "root sin permiso para cambiar de usuario";
-      c.guardar(almacen, plataforma, QDir(carpeta).filePath(nombre));
+  // Qt words these failures itself, in Spanish once the program has installed
+  // Qt's translations: the reason is the same either way.
+  for (const bool traducido : {false, true}) {
+    for (const auto& [lugar, carpeta] : lugares) {
+      SCOPED_TRACE(std::string(lugar) + (traducido ? ", textos de Qt en español" : ""));
+      std::optional<prueba::TraduccionQtEspanol> traduccion;
+      if (traducido) {
+        ASSERT_TRUE(traduccion.emplace().cargada()) << "faltan las traducciones de Qt";
+      }
+      prueba::PlataformaFalsa plataforma;
+      Almacen almacen;
+      prueba::PrepararNueva(almacen);
+      {
+        prueba::SinPrivilegios sin;
+        // Root that may not become another user cannot meet a denied write.
+        if (!sin.activo()) GTEST_SKIP() << "root sin permiso para cambiar de usuario";
+        c.guardar(almacen, plataforma, QDir(carpeta).filePath(nombre));
+      }
+      ASSERT_FALSE(plataforma.mensajes.empty());
+      EXPECT_EQ(plataforma.ultimoMensaje().toStdString(), Mensaje(c, "permiso denegado"));
+      EXPECT_EQ(plataforma.mensajes.back().icono, Icono::Critico);
+      ComprobarFicheroIntacto(carpeta, c.nombre);
     }
-    ASSERT_FALSE(plataforma.mensajes.empty());
-    EXPECT_EQ(plataforma.ultimoMensaje().toStdString(), Mensaje(c, "permiso denegado"));
-    EXPECT_EQ(plataforma.mensajes.back().icono, Icono::Critico);
-    ComprobarFicheroIntacto(carpeta, c.nombre);
   }
   modo(soloLectura, 0755);  // lets the temporary folder go away
 }
