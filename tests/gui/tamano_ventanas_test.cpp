@@ -34,6 +34,9 @@ class TamanoPrincipal : public prueba::PruebaPrincipal<> {};
 TEST_F(TamanoPrincipal, cabeEnUnPortatilSinTaparControles) {
   const QSize minimo = v().minimumSizeHint().expandedTo(v().minimumSize());
   EXPECT_TRUE(cabe(minimo)) << texto(minimo);
+  // The minimum is the layout's with the list at its fewest rows, not one
+  // left over from when every row was shown.
+  EXPECT_EQ(texto(v().minimumSize()), texto(v().minimumSizeHint()));
   EXPECT_TRUE(cabe(v().size())) << texto(v().size());
 
   v().resize(minimo);

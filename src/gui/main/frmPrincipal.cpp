@@ -171,6 +171,12 @@ frmPrincipal::frmPrincipal(Almacen& almacen, Plataforma& plataforma, QWidget* pa
   // shrinks and scrolls so the window fits beside the desktop's panel.
   const QSize conTodasLasFilas = sizeHint().expandedTo(QSize(1000, 0));
   lstFiltros->setMinimumHeight(AltoListaFiltros(lstFiltros, kFilasMinimasLista));
+  // The size hint above fixed the window's minimum with every row shown; it
+  // is worked out again with the fewest, or the window could never be made
+  // smaller than all the rows (too tall for a laptop with a taller fixed font).
+  centralWidget()->layout()->activate();
+  centralWidget()->updateGeometry();
+  layout()->activate();
   QSize espacio = kEspacioPortatil;
   if (const QScreen* pantalla = screen())
     espacio = espacio.expandedTo(pantalla->availableSize() - kMarcoVentana);
