@@ -46,10 +46,12 @@ SANITIZE_BUILD ?= build-sanitize
 SANITIZE_SKIP ?=
 
 # -O1 with line tables only: reports keep their source lines, and the build
-# takes about a third less time than -O2 -g on a 2-core machine.
+# takes about a third less time than -O2 -g on a 2-core machine. VX_ODR links
+# the program through GCC's link-time view of every file, which fails on two
+# different definitions of one type; it adds under a minute on 2 cores.
 $(SANITIZE_BUILD)/build.ninja:
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
-	  -DVX_SANITIZE=ON -DVX_BENCH=OFF -DVX_WERROR=$(WERROR)
+	  -DVX_SANITIZE=ON -DVX_BENCH=OFF -DVX_ODR=ON -DVX_WERROR=$(WERROR)
 
 sanitize: deps $(SANITIZE_BUILD)/build.ninja
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)

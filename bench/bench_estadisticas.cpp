@@ -46,7 +46,7 @@ void BM_EstadisticaSumas(benchmark::State& estado) {
   vx::bench::PlataformaNula plataforma;
   vx::DatosFicheroEstadisticas datos;
   vx::CargarFicheroEstadisticas(datos, EscribirFichero(dir, lineas), plataforma);
-  const vx::ConsultaEstadisticas todo{1985, 9999, 0, 255, 0};
+  const vx::ConsultaSorteos todo{1985, 9999, 0, 255, 0};
   for (auto _ : estado)
     benchmark::DoNotOptimize(vx::CalcularEstadisticaSUMAS(datos.sorteos, datos.sorteos.n, todo));
   estado.SetItemsProcessed(estado.iterations() * lineas);

@@ -37,14 +37,16 @@ int32_t AplicarFiltroVALORACIONES(Almacen& almacen, Plataforma& plataforma);
 int32_t AplicarFiltroCR(Almacen& almacen, Plataforma& plataforma);
 int32_t AplicarFiltroGRUPOSENTRELIMITES(Almacen& almacen, Plataforma& plataforma);
 
-// The draws of the history that a previous-draws group consults: from draw
-// (desdeAnio, desdeNumero) to draw (hastaAnio, hastaNumero), both included, a
-// draw placed by its year first and then its number (which can pass 999); on
-// weekday `dia` only, unless it is 0.
-struct ConsultaSorteos {
+// The draws of the history that a previous-draws group consults: the run of
+// draws from draw (desdeAnio, desdeNumero) to draw (hastaAnio, hastaNumero),
+// both included, a draw placed by its year first and then its number (which
+// can pass 999); on weekday `dia` only, unless it is 0. The number bounds
+// apply in the first and last years only, not inside every year as in a
+// ConsultaSorteos.
+struct TramoSorteos {
   int desdeAnio, desdeNumero, hastaAnio, hastaNumero, dia;
   // Draw l of the history; l lies within all four of its arrays.
-  bool Consulta(const Almacen& almacen, size_t l) const;
+  bool Contiene(const Almacen& almacen, size_t l) const;
 };
 
 // The rule of filter-list row `fila` (0..18); nullptr for any other row.

@@ -31,7 +31,7 @@ QString ComprobarConsulta(int64_t apuestas, int64_t sorteos, const QString& desd
   if (apuestas == 0) return QStringLiteral("ERROR: No hay ningún fichero cargado para escrutar");
   if (sorteos < 1) return QStringLiteral("ERROR: No hay ningún fichero de sorteos cargado");
   const std::array<const QString*, 4> cajas = {&desdeAnio, &hastaAnio, &desdeSorteo, &hastaSorteo};
-  std::array<int, 4> valores{};
+  std::array<int16_t, 4> valores{};
   for (size_t i = 0; i < cajas.size(); ++i)
     if (cajas[i]->trimmed().isEmpty()) return QStringLiteral("ERROR: Algún campo de la consulta esta vacío");
   for (size_t i = 0; i < cajas.size(); ++i) {
@@ -39,7 +39,7 @@ QString ComprobarConsulta(int64_t apuestas, int64_t sorteos, const QString& desd
     valores[i] = cajas[i]->trimmed().toShort(&ok);
     if (!ok) return QStringLiteral("ERROR: Algún campo de la consulta no es un número válido");
   }
-  consulta = {valores[0], valores[1], valores[2], valores[3], dia};
+  consulta = {valores[0], valores[1], valores[2], valores[3], static_cast<int16_t>(dia)};
   if (consulta.hastaAnio < consulta.desdeAnio) return QStringLiteral("ERROR: Año mínimo mayor que año máximo");
   if (consulta.hastaSorteo < consulta.desdeSorteo)
     return QStringLiteral("ERROR: Número de sorteo mínimo mayor que número de sorteo máximo");
@@ -64,13 +64,11 @@ ResultadoEscrutinioHistorico EscrutarSorteosHistoricos(Plataforma& plataforma,
     const size_t i = static_cast<size_t>(d - 1);
     return i < sorteos.combinaciones.size() ? sorteos.combinaciones[i] : kSinCombinacion;
   };
-  auto tomado = [&consulta](const CombinacionSorteo& comb) {
-    return comb.anio >= consulta.desdeAnio && comb.anio <= consulta.hastaAnio &&
-           comb.sorteo >= consulta.desdeSorteo && comb.sorteo <= consulta.hastaSorteo &&
-           (consulta.dia == 0 || consulta.dia == comb.dia);
-  };
   int64_t tomados = 0;
-  for (int64_t d = 1; d <= n; ++d) tomados += tomado(combinacion(d)) ? 1 : 0;
+  for (int64_t d = 1; d <= n; ++d) {
+    const CombinacionSorteo& comb = combinacion(d);
+    tomados += consulta.Contiene(comb.anio, comb.sorteo, comb.dia) ? 1 : 0;
+  }
   RecuentoAciertos recuento(apuestas, m, tomados, metodo);
   if (recuento.preparar(plataforma, control) == FinRecuento::Detenido) {
     r.detenido = true;
@@ -81,7 +79,7 @@ ResultadoEscrutinioHistorico EscrutarSorteosHistoricos(Plataforma& plataforma,
     const size_t i = static_cast<size_t>(d - 1);
     const CombinacionSorteo& comb = combinacion(d);
     const DatosSorteo& premios = i < sorteos.sorteos.size() ? sorteos.sorteos[i] : kSinPremios;
-    if (!tomado(comb)) continue;
+    if (!consulta.Contiene(comb.anio, comb.sorteo, comb.dia)) continue;
 
     std::array<int64_t, 7> h{};
     int64_t c = 0;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/consulta_sorteos.h"
 #include "core/tabla_apuestas.h"
 #include "results/multiescrutinio_comun.h"
 #include "results/recuento_aciertos.h"
@@ -13,12 +14,6 @@
 namespace vx {
 
 class Plataforma;
-
-struct ConsultaSorteos {
-  int desdeAnio = 0, hastaAnio = 0;
-  int desdeSorteo = 0, hastaSorteo = 0;
-  int dia = 0;  // 0 any day, 1 Monday .. 7 Sunday
-};
 
 // The checks before a run, in their order; the message of the first that
 // fails (empty when the run may go) and, when it may, the query read.

@@ -19,11 +19,13 @@ const QString kFinLinea = QStringLiteral("\r\n");
 // draw's six numbers in stored order handed to `contar`.
 template <size_t N, typename F>
 std::array<int32_t, N> Contar(const SorteosCargados& s, int32_t numSorteos,
-                              const ConsultaEstadisticas& c, F&& contar) {
+                              const ConsultaSorteos& c, F&& contar) {
   std::array<int32_t, N> cuentas{};
   const int32_t n = std::min(numSorteos, s.n);
-  for (int32_t d = 1; d <= n; ++d)
-    if (PasaConsulta(s, d, c)) contar(&s.numeros[static_cast<size_t>(d) * 6], cuentas);
+  for (int32_t d = 1; d <= n; ++d) {
+    const auto f = static_cast<size_t>(d);
+    if (c.Contiene(s.anio[f], s.sorteo[f], s.dia[f])) contar(&s.numeros[f * 6], cuentas);
+  }
   return cuentas;
 }
 
@@ -33,7 +35,7 @@ using Cuentas = std::array<int32_t, N>;
 // Counts how many of the six numbers satisfy `cumple`, per draw.
 template <typename P>
 Cuentas<7> ContarPorSorteo(const SorteosCargados& s, int32_t numSorteos,
-                           const ConsultaEstadisticas& c, P&& cumple) {
+                           const ConsultaSorteos& c, P&& cumple) {
   return Contar<7>(s, numSorteos, c, [&](const uint8_t* N, Cuentas<7>& cuentas) {
     int k = 0;
     for (int i = 0; i < 6; ++i) k += cumple(N[i]) ? 1 : 0;
@@ -73,14 +75,8 @@ const std::array<QString, NUM_ESTADISTICAS> CABECERAS_ESTADISTICAS = {
     QStringLiteral("Exteriores Interiores     Apariciones"),
     QStringLiteral("Superiores Inferiores    Apariciones")};
 
-bool PasaConsulta(const SorteosCargados& s, int32_t fila, const ConsultaEstadisticas& c) {
-  const auto f = static_cast<size_t>(fila);
-  return s.anio[f] >= c.anioDesde && s.anio[f] <= c.anioHasta && s.sorteo[f] >= c.sorteoDesde &&
-         s.sorteo[f] <= c.sorteoHasta && (c.dia == 0 || s.dia[f] == c.dia);
-}
-
 QString CalcularEstadisticaNUMEROS(const SorteosCargados& s, int32_t numSorteos,
-                                   const ConsultaEstadisticas& c) {
+                                   const ConsultaSorteos& c) {
   const auto cuentas = Contar<MAX_NUMERO + 1>(s, numSorteos, c, [](const uint8_t* N, auto& k) {
     for (int i = 0; i < 6; ++i) ++k[N[i]];
   });
@@ -93,7 +89,7 @@ QString CalcularEstadisticaNUMEROS(const SorteosCargados& s, int32_t numSorteos,
 }
 
 QString CalcularEstadisticaALTOSBAJOS(const SorteosCargados& s, int32_t numSorteos,
-                                      const ConsultaEstadisticas& c) {
+                                      const ConsultaSorteos& c) {
   const auto cuentas = ContarPorSorteo(s, numSorteos, c, [](int n) { return n >= kNumeroAlto; });
   QStringList lineas;
   for (int h = 0; h <= 6; ++h)
@@ -102,7 +98,7 @@ QString CalcularEstadisticaALTOSBAJOS(const SorteosCargados& s, int32_t numSorte
 }
 
 QString CalcularEstadisticaDECENAS(const SorteosCargados& s, int32_t numSorteos,
-                                   const ConsultaEstadisticas& c) {
+                                   const ConsultaSorteos& c) {
   const auto cuentas = Contar<5>(s, numSorteos, c, [](const uint8_t* N, auto& k) {
     for (int i = 0; i < 6; ++i) ++k[N[i] / 10];
   });
@@ -114,7 +110,7 @@ QString CalcularEstadisticaDECENAS(const SorteosCargados& s, int32_t numSorteos,
 }
 
 QString CalcularEstadisticaDISTANCIAS(const SorteosCargados& s, int32_t numSorteos,
-                                      const ConsultaEstadisticas& c) {
+                                      const ConsultaSorteos& c) {
   const auto cuentas = Contar<kMaxDistancia + 1>(s, numSorteos, c, [](const uint8_t* N, auto& k) {
     for (int i = 0; i < 5; ++i) {
       const int distancia = N[i + 1] - N[i];
@@ -129,13 +125,13 @@ QString CalcularEstadisticaDISTANCIAS(const SorteosCargados& s, int32_t numSorte
 }
 
 QString CalcularEstadisticaPARESIMPARES(const SorteosCargados& s, int32_t numSorteos,
-                                        const ConsultaEstadisticas& c) {
+                                        const ConsultaSorteos& c) {
   return LineasDescendentes(ContarPorSorteo(s, numSorteos, c, [](int n) { return n % 2 == 0; }),
                             QStringLiteral("     "));
 }
 
 QString CalcularEstadisticaSEGUIDOS(const SorteosCargados& s, int32_t numSorteos,
-                                    const ConsultaEstadisticas& c) {
+                                    const ConsultaSorteos& c) {
   const auto cuentas = Contar<7>(s, numSorteos, c, [](const uint8_t* N, auto& k) {
     int racha = 1;
     int mayor = 1;
@@ -156,7 +152,7 @@ QString CalcularEstadisticaSEGUIDOS(const SorteosCargados& s, int32_t numSorteos
 }
 
 QString CalcularEstadisticaSUMAS(const SorteosCargados& s, int32_t numSorteos,
-                                 const ConsultaEstadisticas& c) {
+                                 const ConsultaSorteos& c) {
   const auto cuentas = Contar<kSumaMaxima + 1>(s, numSorteos, c, [](const uint8_t* N, auto& k) {
     int suma = 0;
     for (int i = 0; i < 6; ++i) suma += N[i];
@@ -177,7 +173,7 @@ QString CalcularEstadisticaSUMAS(const SorteosCargados& s, int32_t numSorteos,
 }
 
 QString CalcularEstadisticaTERMINACIONES(const SorteosCargados& s, int32_t numSorteos,
-                                         const ConsultaEstadisticas& c) {
+                                         const ConsultaSorteos& c) {
   const auto cuentas = Contar<10>(s, numSorteos, c, [](const uint8_t* N, auto& k) {
     for (int i = 0; i < 6; ++i) ++k[N[i] % 10];
   });
@@ -188,19 +184,19 @@ QString CalcularEstadisticaTERMINACIONES(const SorteosCargados& s, int32_t numSo
 }
 
 QString CalcularEstadisticaEXTERIORES(const SorteosCargados& s, int32_t numSorteos,
-                                      const ConsultaEstadisticas& c) {
+                                      const ConsultaSorteos& c) {
   return LineasDescendentes(ContarPorSorteo(s, numSorteos, c, Exterior), QStringLiteral("       "));
 }
 
 QString CalcularEstadisticaSUPERIORES(const SorteosCargados& s, int32_t numSorteos,
-                                      const ConsultaEstadisticas& c) {
+                                      const ConsultaSorteos& c) {
   return LineasDescendentes(ContarPorSorteo(s, numSorteos, c, [](int n) { return n % 10 <= 4; }),
                             QStringLiteral("       "));
 }
 
 QString CalcularEstadistica(int indice, const SorteosCargados& s, int32_t numSorteos,
-                            const ConsultaEstadisticas& c) {
-  using Estadistica = QString (*)(const SorteosCargados&, int32_t, const ConsultaEstadisticas&);
+                            const ConsultaSorteos& c) {
+  using Estadistica = QString (*)(const SorteosCargados&, int32_t, const ConsultaSorteos&);
   static constexpr Estadistica kEstadisticas[NUM_ESTADISTICAS] = {
       CalcularEstadisticaNUMEROS,      CalcularEstadisticaALTOSBAJOS,
       CalcularEstadisticaDECENAS,      CalcularEstadisticaDISTANCIAS,
@@ -212,7 +208,7 @@ QString CalcularEstadistica(int indice, const SorteosCargados& s, int32_t numSor
 }
 
 bool ConsultarEstadisticas(DatosFicheroEstadisticas& datos, const CajasConsulta& cajas,
-                           ConsultaEstadisticas& consulta, Plataforma& plataforma) {
+                           ConsultaSorteos& consulta, Plataforma& plataforma) {
   const int32_t numSorteos = datos.sorteos.n;
   if (numSorteos < 1) {
     plataforma.mostrarMensaje(QStringLiteral("No hay ningún fichero de sorteos cargado"),
@@ -256,9 +252,9 @@ bool ConsultarEstadisticas(DatosFicheroEstadisticas& datos, const CajasConsulta&
   if (datos.datos.isEmpty())
     plataforma.mostrarMensaje(QStringLiteral("Ningún dato coincide con la consulta realizada"),
                               Icono::Exclamacion);
-  int32_t consultados = 0;
-  for (int32_t d = 1; d <= numSorteos; ++d) consultados += PasaConsulta(datos.sorteos, d, consulta);
-  datos.sorteosConsultados = QString::number(consultados);
+  const auto consultados =
+      Contar<1>(datos.sorteos, numSorteos, consulta, [](const uint8_t*, Cuentas<1>& k) { ++k[0]; });
+  datos.sorteosConsultados = QString::number(consultados[0]);
   return true;
 }
 

@@ -113,7 +113,7 @@ TEST_F(VentanaEstadisticas, abreElFicheroYConsulta) {
   EXPECT_EQ(v->txtDatos->toPlainText(),
             "01-09 ---> 7\n10-19 ---> 1\n20-29 ---> 1\n30-39 ---> 1\n40-49 ---> 2");
   EXPECT_EQ(v->lblSorteosConsultados->text(), "2");
-  EXPECT_EQ(v->consulta().anioHasta, 2010);
+  EXPECT_EQ(v->consulta().hastaAnio, 2010);
 
   // Lunes over every year: draws 1 of 2010 and 1 of 2011.
   Consultar("1985", "2026", "1", "999", 1, 0);

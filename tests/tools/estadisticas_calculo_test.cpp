@@ -33,10 +33,10 @@ SorteosCargados Cargar(const std::vector<Sorteo>& sorteos) {
   return s;
 }
 
-const ConsultaEstadisticas kTodo{1985, 2030, 0, 255, 0};
+const ConsultaSorteos kTodo{1985, 2030, 0, 255, 0};
 
 QStringList Lineas(int estadistica, const SorteosCargados& s,
-                   const ConsultaEstadisticas& c = kTodo) {
+                   const ConsultaSorteos& c = kTodo) {
   const QString t = CalcularEstadistica(estadistica, s, s.n, c);
   return t.isEmpty() ? QStringList() : t.split(QStringLiteral("\r\n"));
 }
@@ -120,7 +120,7 @@ SorteosCargados TresTemporadas() {
 struct Consulta {
   DatosFicheroEstadisticas datos;
   PlataformaFalsa plataforma;
-  ConsultaEstadisticas consulta;
+  ConsultaSorteos consulta;
   bool Ejecutar(const CajasConsulta& cajas) {
     return ConsultarEstadisticas(datos, cajas, consulta, plataforma);
   }

@@ -379,7 +379,7 @@ int32_t Recorrer(Almacen& almacen, Plataforma& plataforma, const std::vector<Gru
 
 }  // namespace
 
-bool ConsultaSorteos::Consulta(const Almacen& almacen, size_t l) const {
+bool TramoSorteos::Contiene(const Almacen& almacen, size_t l) const {
   const std::pair<int, int> sorteo{almacen.historicoAnio[l], almacen.historicoSorteo[l]};
   return std::pair{desdeAnio, desdeNumero} <= sorteo && sorteo <= std::pair{hastaAnio, hastaNumero} &&
          (dia == 0 || dia == almacen.historicoDia[l]);
@@ -417,11 +417,11 @@ int32_t AplicarFiltroSORTEOSANTERIORES(Almacen& almacen, Plataforma& plataforma)
     grupo.aceptadas = aceptadas;
     grupo.minimo = almacen.aciertosMinimoSORTEOS[g];
     grupo.maximo = almacen.aciertosMaximoSORTEOS[g];
-    const ConsultaSorteos consulta{almacen.sorteoDesdeAnio[g], almacen.sorteoDesdeNumero[g],
-                                   almacen.sorteoHastaAnio[g], almacen.sorteoHastaNumero[g],
-                                   almacen.sorteoDIAS[g]};
+    const TramoSorteos tramo{almacen.sorteoDesdeAnio[g], almacen.sorteoDesdeNumero[g],
+                             almacen.sorteoHastaAnio[g], almacen.sorteoHastaNumero[g],
+                             almacen.sorteoDIAS[g]};
     for (int64_t l = 1; l <= numSorteos; ++l) {
-      if (!consulta.Consulta(almacen, static_cast<size_t>(l))) continue;
+      if (!tramo.Contiene(almacen, static_cast<size_t>(l))) continue;
       Seis y;
       for (int p = 0; p < NUMEROS_APUESTA; ++p) y[p] = almacen.historicoNumeros[l][p + 1];
       grupo.consultados.push_back(y);

@@ -313,10 +313,10 @@ void frmFiltroSORTEOSANTERIORES::ContarSorteosConsulta() {
     return;
   }
   const int n = NumeroSorteos(almacen);
-  const ConsultaSorteos consulta{Valor(cboAnioINI), Valor(cboSorteoINI), Valor(cboAnioFIN),
-                                 Valor(cboSorteoFIN), cboDia->currentIndex()};
+  const TramoSorteos tramo{Valor(cboAnioINI), Valor(cboSorteoINI), Valor(cboAnioFIN),
+                           Valor(cboSorteoFIN), cboDia->currentIndex()};
   int cuenta = 0;
-  for (int l = 1; l <= n; ++l) cuenta += consulta.Consulta(almacen, static_cast<size_t>(l));
+  for (int l = 1; l <= n; ++l) cuenta += tramo.Contiene(almacen, static_cast<size_t>(l));
   lblSorteosConsultados->setText(QString::number(cuenta));
 }
 

@@ -17,7 +17,7 @@ namespace {
 const QString kConValor = QStringLiteral("QLabel { background-color: rgb(255,255,192); }");
 const QString kSinValor = QStringLiteral("QLabel { background-color: rgb(255,255,255); }");
 
-QLabel* EtiquetaValor(QWidget* padre, const QString& nombre) {
+QLabel* CrearCasillaValor(QWidget* padre, const QString& nombre) {
   auto* l = new QLabel(padre);
   l->setObjectName(nombre);
   l->setMinimumWidth(53);
@@ -40,7 +40,7 @@ frmAnalisis::frmAnalisis(Almacen& almacen_, Plataforma& plataforma_, QWidget* pa
   rejilla->setHorizontalSpacing(4);
   lblNumero = CrearRejilla(fraNumeros, rejilla, QStringLiteral("lblNumero"), esEurodreams(),
                            [this](int numero) {
-                             QLabel* l = EtiquetaValor(fraNumeros, QStringLiteral("lblN_%1").arg(numero - 1));
+                             QLabel* l = CrearCasillaValor(fraNumeros, QStringLiteral("lblN_%1").arg(numero - 1));
                              lblN[static_cast<size_t>(numero - 1)] = l;
                              return l;
                            });
@@ -53,7 +53,7 @@ frmAnalisis::frmAnalisis(Almacen& almacen_, Plataforma& plataforma_, QWidget* pa
   for (int k = 0; k <= 9; ++k) {
     auto* l = new QLabel(QString::number(k), fraReintegros);
     l->setObjectName(QStringLiteral("lblReintegro_%1").arg(k));
-    auto* v = EtiquetaValor(fraReintegros, QStringLiteral("lblR_%1").arg(k));
+    auto* v = CrearCasillaValor(fraReintegros, QStringLiteral("lblR_%1").arg(k));
     lblReintegro[static_cast<size_t>(k)] = l;
     lblR[static_cast<size_t>(k)] = v;
   }

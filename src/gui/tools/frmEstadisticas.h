@@ -37,7 +37,7 @@ class frmEstadisticas : public QWidget {
 
   // What the window shows of its file and its last query.
   const DatosFicheroEstadisticas& datos() const { return datos_; }
-  const ConsultaEstadisticas& consulta() const { return consulta_; }
+  const ConsultaSorteos& consulta() const { return consulta_; }
 
   void cboTipoJuego_Click();
   void optFiltro_Click(int indice);
@@ -100,7 +100,7 @@ class frmEstadisticas : public QWidget {
   Almacen& almacen_;
   Plataforma& plataforma_;
   DatosFicheroEstadisticas datos_;
-  ConsultaEstadisticas consulta_;
+  ConsultaSorteos consulta_;
   BordesHover* bordes_ = nullptr;
 };
 
