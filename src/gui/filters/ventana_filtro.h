@@ -57,20 +57,18 @@ class VentanaFiltro : public QDialog {
   // Shows the picture of the row's state without changing it.
   void MostrarEstadoFiltro();
 
- signals:
-  // The row's state in the store was set (switched, or switched on again):
-  // the list shows it at once, not only when the window closes, since a
-  // window that refuses to close may stay open while the state changes.
-  void filaCambiada();
-
- public:
-
   // A typed bound: empty when the box is blank (or holds no whole number).
   static std::optional<int> LeerCota(const QLineEdit* caja);
   // A caption; `titulo` makes it a bold heading.
   static QLabel* Rotulo(const QString& texto, QWidget* padre, bool titulo = false);
   // The caption of a group-type window: "titulo (Máx. n)".
   static QString TituloConMaximo(const QString& titulo, int maximo);
+
+ signals:
+  // The row's state in the store was set (switched, or switched on again):
+  // the list shows it at once, not only when the window closes, since a
+  // window that refuses to close may stay open while the state changes.
+  void filaCambiada();
 
  protected:
   // The area above the image row where a window lays out its own controls.
