@@ -22,7 +22,8 @@
 namespace vx {
 namespace {
 
-const QSize kUtil(1366, 660);  // 700 less the title bar
+const QSize kPortatil(1366, 700);  // what a 1366x768 screen leaves beside a desktop panel
+const QSize kUtil(1366, 660);      // that, less the title bar
 
 bool cabe(const QSize& s) { return s.width() <= kUtil.width() && s.height() <= kUtil.height(); }
 std::string texto(const QSize& s) {
@@ -37,6 +38,9 @@ TEST_F(TamanoPrincipal, cabeEnUnPortatilSinTaparControles) {
   // The minimum is the layout's with the list at its fewest rows, not one
   // left over from when every row was shown.
   EXPECT_EQ(texto(v().minimumSize()), texto(v().minimumSizeHint()));
+  // The test's screen may have room for every filter row, and with a taller
+  // font the window rightly takes it: on a laptop's screen it must still fit.
+  v().AjustarAPantalla(kPortatil);
   EXPECT_TRUE(cabe(v().size())) << texto(v().size());
 
   v().resize(minimo);

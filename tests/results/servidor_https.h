@@ -13,6 +13,7 @@
 #include <QSslServer>
 #include <QSslSocket>
 #include <QStringList>
+#include <QTimer>
 
 #include "platform/api/cliente_http.h"
 
@@ -61,6 +62,7 @@ class ServidorHttpsPrueba {
   int estado = 200;
   QByteArray cuerpo;
   bool contestar = true;
+  int retrasoMs = 0;  // how long each answer waits: a slow service
   QStringList peticiones;  // request lines, "GET /path?query HTTP/1.1"
 
  private:
@@ -79,8 +81,10 @@ class ServidorHttpsPrueba {
                        "Content-Type: text/xml; charset=utf-8\r\n"
                        "Connection: close\r\nContent-Length: " +
                        QByteArray::number(cuerpo.size()) + "\r\n\r\n" + cuerpo;
-        s->write(r);
-        s->disconnectFromHost();
+        QTimer::singleShot(retrasoMs, s, [s, r] {
+          s->write(r);
+          s->disconnectFromHost();
+        });
       });
     }
   }

@@ -31,6 +31,7 @@
 #include "filters/geometria.h"
 #include "gui/comun/accesible.h"
 #include "gui/comun/iconos.h"
+#include "gui/comun/trabajo_ventana.h"
 #include "gui/filters/ventanas_filtros.h"
 #include "gui/main/etiqueta_pulsable.h"
 #include "gui/main/lista_filtros.h"
@@ -169,7 +170,7 @@ frmPrincipal::frmPrincipal(Almacen& almacen, Plataforma& plataforma, QWidget* pa
   Form_Load();
   // All the filter rows show where the screen has room; on a laptop the list
   // shrinks and scrolls so the window fits beside the desktop's panel.
-  const QSize conTodasLasFilas = sizeHint().expandedTo(QSize(1000, 0));
+  tamanoConTodasLasFilas_ = sizeHint().expandedTo(QSize(1000, 0));
   lstFiltros->setMinimumHeight(AltoListaFiltros(lstFiltros, kFilasMinimasLista));
   // The size hint above fixed the window's minimum with every row shown; it
   // is worked out again with the fewest, or the window could never be made
@@ -177,10 +178,13 @@ frmPrincipal::frmPrincipal(Almacen& almacen, Plataforma& plataforma, QWidget* pa
   centralWidget()->layout()->activate();
   centralWidget()->updateGeometry();
   layout()->activate();
-  QSize espacio = kEspacioPortatil;
-  if (const QScreen* pantalla = screen())
-    espacio = espacio.expandedTo(pantalla->availableSize() - kMarcoVentana);
-  resize(conTodasLasFilas.boundedTo(espacio));
+  const QScreen* pantalla = screen();
+  AjustarAPantalla(pantalla ? pantalla->availableSize() : QSize());
+}
+
+void frmPrincipal::AjustarAPantalla(const QSize& disponible) {
+  const QSize espacio = kEspacioPortatil.expandedTo(disponible - kMarcoVentana);
+  resize(tamanoConTodasLasFilas_.boundedTo(espacio));
 }
 
 frmPrincipal::~frmPrincipal() = default;
@@ -691,7 +695,23 @@ void frmPrincipal::CerrarSinPreguntar() {
   cierrePorPrograma_ = false;
 }
 
+bool frmPrincipal::AvisarVentanaTrabajando() {
+  const QWidget* ventana = VentanaTrabajando();
+  if (!ventana) return false;
+  plataforma_.mostrarMensaje(QStringLiteral("AVISO: No se puede salir mientras trabaja la ventana "
+                                            "'%1'. Espere a que termine.")
+                                 .arg(ventana->windowTitle()),
+                             Icono::Exclamacion);
+  return true;
+}
+
 void frmPrincipal::closeEvent(QCloseEvent* evento) {
+  // However the close was asked for: the program ends after the work of its
+  // windows, which is still writing into them.
+  if (AvisarVentanaTrabajando()) {
+    evento->ignore();
+    return;
+  }
   if (!cierrePorPrograma_) {
     if (almacen_.enProceso ||
         (!almacen_.baseGuardada && !plataforma_.preguntarSiNo(kPreguntaSalir))) {

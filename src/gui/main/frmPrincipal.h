@@ -88,6 +88,10 @@ class frmPrincipal : public QMainWindow, public VistaBase {
   void DesbloquearControles();
   // Closes the window without the unsaved-Base question (the caller asked).
   void CerrarSinPreguntar();
+  // Sizes the window for a screen whose free area is `disponible`: tall
+  // enough for every filter row where there is room, never taller than a
+  // laptop's room when the screen is no larger.
+  void AjustarAPantalla(const QSize& disponible);
 
   // Menus.
   void menuNuevo_Click();
@@ -199,6 +203,9 @@ class frmPrincipal : public QMainWindow, public VistaBase {
   // A window of `ventanasMenu`, or the notice that `funcion` is not there yet.
   void AbrirVentanaMenu(const std::function<void()>& ventana, const QString& funcion);
   void CerrarEstadisticas();
+  // Tells the user the program cannot end while a window's work runs; false
+  // when no window works.
+  bool AvisarVentanaTrabajando();
   QWidget* CrearBarraHerramientas();
   QWidget* CrearCuadroNumeros();
   QWidget* CrearCuadroReintegros();
@@ -222,6 +229,7 @@ class frmPrincipal : public QMainWindow, public VistaBase {
   int tipoCombinacionAnterior_ = 0;
   bool bloqueado_ = false;
   bool cierrePorPrograma_ = false;
+  QSize tamanoConTodasLasFilas_;
 };
 
 }  // namespace vx

@@ -165,6 +165,7 @@ void frmPrincipal::menuGuardar_Click() { lblMenu_Click(2); }
 
 void frmPrincipal::menuSalir_Click() {
   EjecutarComando([this] {
+    if (AvisarVentanaTrabajando()) return;
     if (almacen_.baseGuardada || plataforma_.preguntarSiNo(kPreguntaSalir)) CerrarSinPreguntar();
   });
 }

@@ -22,6 +22,7 @@
 #include "core/ficheros.h"
 #include "core/teclas.h"
 #include "gui/comun/filtro_teclas.h"
+#include "gui/comun/trabajo_ventana.h"
 #include "gui/filters/imagenes_filtro.h"
 #include "gui/main/etiqueta_pulsable.h"
 #include "gui/main/frmPrincipal.h"
@@ -318,7 +319,8 @@ void frmEstadisticas::cmdConsultar_Click() {
 
 void frmEstadisticas::CargarFicheroEstadisticas(const QString& ruta) {
   // A load yields to the window system: nothing of the window may start
-  // another operation on the draws it is filling.
+  // another operation on the draws it is filling, nor close the window.
+  const TrabajoVentana trabajo(this);
   BloquearControles();
   vx::CargarFicheroEstadisticas(datos_, ruta, plataforma_, [this](int32_t i) {
     lblSorteosCargados->setText(QString::number(i));
@@ -354,6 +356,7 @@ void frmEstadisticas::imgINIFichero_Click() {
 }
 
 void frmEstadisticas::cmdActualizar_Click() {
+  const TrabajoVentana trabajo(this);
   BloquearControles();
   picVentanaEspera->show();
   repaint();

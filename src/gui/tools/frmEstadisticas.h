@@ -28,7 +28,8 @@ inline const QString TITULO_ESTADISTICAS = QStringLiteral("ESTADISTICAS - VELTRA
 // "ESTADISTICAS - VELTRAMIX": the one modeless window. It keeps its own game,
 // draws and count; of the store it reads the game once, when it opens, and the
 // shared file-dialog settings. Its close box is refused; the close image and
-// the main window close it, and closing it discards its draws.
+// the main window close it, and closing it discards its draws. While its load
+// or its update runs, nothing closes it.
 class frmEstadisticas : public QWidget {
   Q_OBJECT
  public:

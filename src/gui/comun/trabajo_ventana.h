@@ -1,0 +1,28 @@
+#pragma once
+// Work of a window that hands control to the event loop (a file load, a
+// download). Its handler is still on the stack and writes into the window
+// while the loop runs other events, so during the work nobody may close or
+// delete that window, and the program does not end before the work does.
+
+#include <QPointer>
+#include <QWidget>
+
+namespace vx {
+
+class TrabajoVentana {
+ public:
+  // From here until the object goes, a close of `ventana` is refused and a
+  // deletion of it waits for the end of the work. Nested work counts once.
+  explicit TrabajoVentana(QWidget* ventana);
+  ~TrabajoVentana();
+  TrabajoVentana(const TrabajoVentana&) = delete;
+  TrabajoVentana& operator=(const TrabajoVentana&) = delete;
+
+ private:
+  QPointer<QWidget> ventana_;
+};
+
+// A window of the program whose work is running, or null when none is.
+QWidget* VentanaTrabajando();
+
+}  // namespace vx
