@@ -79,6 +79,7 @@ void Almacen::InicializarFiltros(int anioActual) {
   historicoAnio.clear();
   historicoSorteo.clear();
   historicoDia.clear();
+  juegoHistorico.clear();
   grupoSORTEOSANTERIORES = 1;
   for (int g = 1; g <= MAX_GRUPOS_SORTEOSANTERIORES; ++g) {
     aciertosMinimoSORTEOS[g] = 0;
@@ -115,6 +116,38 @@ void Almacen::InicializarFiltros(int anioActual) {
   }
   aciertosMinimoGRUPOSENTRELIMITES = 0;
   aciertosMaximoGRUPOSENTRELIMITES = 360;
+}
+
+namespace {
+
+const QString kJuegos[] = {QStringLiteral("PRIMITIVA"), QStringLiteral("BONOLOTO"),
+                           QStringLiteral("EURODREAMS")};
+
+}  // namespace
+
+int32_t SorteosHistorico(const Almacen& almacen) {
+  if (almacen.historicoSorteo.empty() || almacen.juegoHistorico != almacen.tipoJuego) return 0;
+  return static_cast<int32_t>(almacen.historicoSorteo.size()) - 1;
+}
+
+int64_t ApuestasFinalesDelJuego(const Almacen& almacen) {
+  return almacen.juegoApuestasFinales == almacen.tipoJuego ? almacen.contadorReducidas : 0;
+}
+
+int IndiceJuego(const QString& tipoJuego) {
+  for (int i = 0; i < 3; ++i)
+    if (tipoJuego == kJuegos[i]) return i;
+  return -1;
+}
+
+void CambiarJuego(Almacen& almacen, int indice) {
+  if (indice < 0 || indice > 2) return;
+  if (almacen.tipoJuego != kJuegos[indice]) {
+    almacen.combinacionGanadora.fill(0);
+    almacen.complementarioGanador = 0;
+  }
+  almacen.tipoJuego = kJuegos[indice];
+  almacen.maxNumeroJuego = indice == 2 ? MAX_NUMERO_EURODREAMS : MAX_NUMERO;
 }
 
 int ApuestasPorBoleto(const QString& tipoJuego) {

@@ -87,6 +87,7 @@ struct Almacen {
   bool sinEliminadas = false;
   std::vector<uint8_t> marcasActuales;    // index 1..N
   TablaApuestas apuestasFinales;          // real numbers, column 7 reintegro/sueño
+  QString juegoApuestasFinales;           // the game they were made or imported for
   TablaApuestas apuestasImportadas;       // real numbers
   int32_t numApuestasImportadas = 0;
   TablaApuestas apuestasGuardar;          // handed to the bet-file writer
@@ -183,6 +184,7 @@ struct Almacen {
   std::vector<int16_t> historicoAnio;
   std::vector<int16_t> historicoSorteo;
   std::vector<uint8_t> historicoDia;  // L=1 .. D=7, other 0
+  QString juegoHistorico;             // the game the draws were downloaded for
 
   // ---- Other shared state ----
   std::array<uint8_t, 50> aciertosMarcados{};  // 0..49
@@ -214,6 +216,24 @@ struct Almacen {
   void InicializarFiltros(int anioActual);
   void InicializarFiltros();  // with the current year
 };
+
+// The draws of the previous-draws history that belong to the game in force;
+// 0 when none were downloaded or they are another game's, which a change of
+// game leaves stored but never lets be shown or used as this game's.
+int32_t SorteosHistorico(const Almacen& almacen);
+
+// The final bets of the last calculation or import that may be saved,
+// scrutinised, analysed or measured: the reduced counter's, or 0 when they
+// were made for another game than the one in force.
+int64_t ApuestasFinalesDelJuego(const Almacen& almacen);
+
+// 0..2 for the three games, -1 for any other text.
+int IndiceJuego(const QString& tipoJuego);
+
+// Makes game `indice` (0 PRIMITIVA, 1 BONOLOTO, 2 EURODREAMS) the one in
+// force; any other index changes nothing. A winning combination is a draw of
+// the game it was given for, so a real change forgets it.
+void CambiarJuego(Almacen& almacen, int indice);
 
 // The default percentage of played bets containing each number 1..49.
 extern const Desde1<double, MAX_NUMERO> PORCENTAJES_APOSTADOS_DEFECTO;

@@ -37,10 +37,8 @@ class VistaBase {
   virtual void refrescar() {}
 };
 
-// The game switch's effect on the store: game name, highest number, no marks.
+// The game switch's effect on the store: the game (CambiarJuego), no marks.
 void AplicarJuego(Almacen& almacen, int indice);
-// 0..2 for the three games, -1 for any other text.
-int IndiceJuego(const QString& tipoJuego);
 
 // The whole document text: one element per line, CRLF after every line.
 // `momento` fills the generation date and time (no reader uses them).

@@ -10,8 +10,6 @@
 namespace vx {
 namespace {
 
-const QString kJuegos[] = {QStringLiteral("PRIMITIVA"), QStringLiteral("BONOLOTO"),
-                           QStringLiteral("EURODREAMS")};
 const QString kTiposReintegro[] = {QStringLiteral("Al directo"), QStringLiteral("Secuenciales"),
                                    QStringLiteral("Aleatorios")};
 
@@ -31,16 +29,9 @@ QString Valor(const char* elemento, int64_t valor) {
 
 }  // namespace
 
-int IndiceJuego(const QString& tipoJuego) {
-  for (int i = 0; i < 3; ++i)
-    if (tipoJuego == kJuegos[i]) return i;
-  return -1;
-}
-
 void AplicarJuego(Almacen& almacen, int indice) {
   if (indice < 0 || indice > 2) return;
-  almacen.tipoJuego = kJuegos[indice];
-  almacen.maxNumeroJuego = indice == 2 ? MAX_NUMERO_EURODREAMS : MAX_NUMERO;
+  CambiarJuego(almacen, indice);
   almacen.numeroMarcado.fill(0);
   almacen.reintegroMarcado.fill(0);
 }

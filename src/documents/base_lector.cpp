@@ -97,12 +97,16 @@ class LectorBase {
     anotar("TIPOJUEGO");
   }
 
+  // The highest number of the game the Base is for.
+  int MaximoNumero() const {
+    return a_.maxNumeroJuego >= 1 && a_.maxNumeroJuego <= MAX_NUMERO ? a_.maxNumeroJuego : MAX_NUMERO;
+  }
+
   void combinacion(const QDomNode& nodo) {
     static const QString kNumero = QStringLiteral("Número");
     static const QString kReintegro = QStringLiteral("Reintegro");
     static const QString kTipo = QStringLiteral("Tipo de reintegro");
-    const int maxNumero =
-        a_.maxNumeroJuego >= 1 && a_.maxNumeroJuego <= MAX_NUMERO ? a_.maxNumeroJuego : MAX_NUMERO;
+    const int maxNumero = MaximoNumero();
     // EURODREAMS shows the sueños 1..5 on the reintegro labels.
     const bool suenos = a_.tipoJuego == QLatin1String("EURODREAMS");
     base::ParaCadaHijo(nodo, [&](const QDomNode& hijo) {
@@ -129,7 +133,7 @@ class LectorBase {
     if (const auto v = Atributo(nodo, "valor", fallos_))
       base::LeerValoresPorPosicion(*v, a_.combinacionGanadora, 6, fallos_,
                                    [&](const QString& item) -> std::optional<uint8_t> {
-                                     const auto n = base::Indice<uint8_t>(item, 0, MAX_NUMERO,
+                                     const auto n = base::Indice<uint8_t>(item, 0, MaximoNumero(),
                                                                           kNumero, fallos_);
                                      if (!n) return std::nullopt;
                                      return static_cast<uint8_t>(*n);
@@ -140,7 +144,7 @@ class LectorBase {
   void complementario(const QDomNode& nodo) {
     static const QString kComplementario = QStringLiteral("Complementario");
     if (const auto v = Atributo(nodo, "valor", fallos_))
-      if (const auto c = base::Indice<uint8_t>(*v, 0, MAX_NUMERO, kComplementario, fallos_))
+      if (const auto c = base::Indice<uint8_t>(*v, 0, MaximoNumero(), kComplementario, fallos_))
         a_.complementarioGanador = static_cast<uint8_t>(*c);
     anotar("COMPLEMENTARIO");
   }

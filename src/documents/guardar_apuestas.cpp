@@ -51,7 +51,7 @@ QString CabeceraApuestas(const Almacen& almacen) {
 
 void GuardarCombinacion(Almacen& almacen, Plataforma& plataforma,
                         const OperacionesGuardado& operaciones, const AvisosVentana& avisos) {
-  const int64_t n = almacen.contadorReducidas;
+  const int64_t n = ApuestasFinalesDelJuego(almacen);
   if (n <= 0) {
     plataforma.mostrarMensaje(QStringLiteral("ERROR: No se han generado apuestas"), Icono::Critico);
     return;

@@ -65,6 +65,7 @@ void AvisarSeptimosValores(const Almacen& almacen, Plataforma& plataforma, bool 
 int32_t QuitarRepetidas(Almacen& almacen, Plataforma& plataforma, int32_t leidas,
                         int64_t& repetidas) {
   almacen.apuestasFinales.redimensionar(leidas);
+  almacen.juegoApuestasFinales = almacen.tipoJuego;
   std::vector<uint8_t> vista(static_cast<size_t>(TOTAL_COMBINACIONES) + 1, 0);
   int32_t unicas = 0;
   repetidas = 0;

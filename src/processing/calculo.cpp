@@ -301,6 +301,7 @@ ResultadoCalculo CondicionarApuestas(Almacen& almacen, Plataforma& plataforma,
   almacen.enProceso = true;
   almacen.baseGuardada = false;
   almacen.contadorReducidas = 0;
+  almacen.juegoApuestasFinales = almacen.tipoJuego;
   const bool importadas = almacen.tipoPronostico == TIPO_PRONOSTICO_DESDE_ARCHIVO;
   try {
     almacen.marcasActuales.assign(static_cast<size_t>(n) + 1, 0);

@@ -93,7 +93,7 @@ QByteArray TextoApuestasFinales(const Almacen& almacen, int64_t n) {
 bool MostrarApuestasBlocNotas(const Almacen& almacen, Plataforma& plataforma) {
   // The counter is the record of how many final bets there are; never read a
   // row the table does not hold, whatever the counter says.
-  const int64_t n = std::min<int64_t>(almacen.contadorReducidas, almacen.apuestasFinales.filas());
+  const int64_t n = std::min<int64_t>(ApuestasFinalesDelJuego(almacen), almacen.apuestasFinales.filas());
   if (n <= 0) {
     plataforma.mostrarMensaje(QStringLiteral("ERROR: No hay apuestas generadas"), Icono::Critico);
     return false;

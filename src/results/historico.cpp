@@ -12,7 +12,9 @@ void GuardarHistorico(Almacen& almacen, const std::vector<CombinacionSorteo>& co
   almacen.historicoAnio.clear();
   almacen.historicoSorteo.clear();
   almacen.historicoDia.clear();
+  almacen.juegoHistorico.clear();
   if (combinaciones.empty()) return;
+  almacen.juegoHistorico = almacen.tipoJuego;
   const size_t n = combinaciones.size() + 1;
   almacen.historicoNumeros.assign(n, {});
   almacen.historicoAnio.assign(n, 0);

@@ -44,7 +44,8 @@ bool GrupoSorteosEnUso(const Almacen& almacen, int grupo);
 // hit counts. A group in use keeps its maximum: 0 there is a real condition.
 void PonerMaximosSinFijar(Almacen& almacen, int32_t numSorteos);
 
-// Replaces the history with `combinaciones` (empty: no history).
+// Replaces the history with `combinaciones` (empty: no history), draws of the
+// game in force.
 void GuardarHistorico(Almacen& almacen, const std::vector<CombinacionSorteo>& combinaciones);
 
 }  // namespace vx

@@ -39,6 +39,7 @@ class Guardado : public ::testing::Test {
     for (int64_t i = 1; i <= std::min<int64_t>(n, 2); ++i)
       for (int c = 1; c <= 6; ++c) almacen.apuestasFinales(i, c) = static_cast<uint8_t>(i + c);
     almacen.contadorReducidas = n;
+    almacen.juegoApuestasFinales = almacen.tipoJuego;
   }
   void elegir(const QString& ruta) {
     RespuestaDialogo r;
@@ -78,6 +79,7 @@ TEST_F(Guardado, reintegrosNoValidosDetienen) {
   EXPECT_TRUE(plataforma.peticiones.empty());
 
   PonerJuego(almacen, "BONOLOTO");  // nothing to check for BONOLOTO
+  ponerFinales(2);                  // bets of that game
   guardar();
   EXPECT_EQ(validaciones, 1);
   EXPECT_EQ(plataforma.peticiones.size(), 1u);
@@ -145,6 +147,7 @@ TEST_F(Guardado, fuerzaLasExtensiones) {
 
 TEST_F(Guardado, escribeCabeceraYApuestasTalCual) {
   PonerJuego(almacen, "BONOLOTO");
+  ponerFinales(2);
   for (int n : {3, 14, 27, 30, 41, 45}) almacen.numeroMarcado[n] = 1;
   elegir(dir.filePath("boleto"));
   guardar();

@@ -79,6 +79,12 @@ TEST(BaseLector, elContenidoMaloSeSaltaYSeAnotaUnaVezPorSeccion) {
        [](const Almacen& a) {
          EXPECT_EQ(a.combinacionGanadora, (Desde1<uint8_t, 6>{0, 1, 0, 0, 0, 0, 0}));
        }},
+      {"ganadora de EURODREAMS con 45",
+       QStringLiteral("<Programa IDtipojuego='2' /><CombinacionGanadora valor='4,45,40' />"),
+       "COMBINACION GANADORA",
+       [](const Almacen& a) {
+         EXPECT_EQ(a.combinacionGanadora, (Desde1<uint8_t, 6>{0, 4, 0, 40, 0, 0, 0}));
+       }},
       {"ganadora sin valor", QStringLiteral("<CombinacionGanadora />"), "COMBINACION GANADORA",
        [](const Almacen& a) { EXPECT_EQ(a.combinacionGanadora[1], 0); }},
       {"complementario 300", QStringLiteral("<Complementario valor='300' />"), "COMPLEMENTARIO",

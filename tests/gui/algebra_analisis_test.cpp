@@ -31,6 +31,7 @@ class VentanaAnalisis : public ::testing::Test {
       for (int c = 1; c <= 7; ++c)
         almacen.apuestasFinales(static_cast<int64_t>(i + 1), c) = static_cast<uint8_t>(filas[i][c - 1]);
     almacen.contadorReducidas = static_cast<int64_t>(filas.size());
+    almacen.juegoApuestasFinales = almacen.tipoJuego;
   }
   std::unique_ptr<frmAnalisis> Abrir(int32_t apuestas) {
     auto v = std::make_unique<frmAnalisis>(almacen, plataforma);

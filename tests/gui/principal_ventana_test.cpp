@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -466,6 +467,121 @@ TEST_F(VentanaPrincipal, laFilaSigueAlInterruptorDeUnaVentanaAbierta) {
   calcular();
   EXPECT_EQ(fila(FILA_SORTEOSANTERIORES).right(2), QStringLiteral(" -"));
   EXPECT_EQ(a().eliminadasPorFiltro[FILA_SORTEOSANTERIORES], SIN_CUENTA);
+}
+
+// Draws downloaded for one game are never another game's: after a switch the
+// previous-draws window and its rule find none until the new game's are
+// downloaded, and the group settings stay.
+TEST_F(VentanaPrincipal, losSorteosDescargadosSonDeSuJuego) {
+  a().aciertosSORTEOSANTERIORES[1][6] = 1;  // no draw of the range may hold a bet whole
+  a().sorteoDesdeAnio[1] = a().sorteoHastaAnio[1] = 2020;
+  a().sorteoHastaNumero[1] = 10;
+  struct Vista {
+    QString datos, cargados, desde;
+    bool cerrada = false;
+  };
+  // Opens the window, downloads the draws of `antes` when given, and closes
+  // it; when the close is refused, downloads those of `despues` first.
+  auto abrir = [this](const char* antes, const char* despues = nullptr) {
+    Vista vista;
+    auto descargar = [this](frmFiltroSORTEOSANTERIORES* w, const char* juego) {
+      plataforma->http.responder(QByteArray("<r><") + juego + "><COMBINACIONES>" +
+                                 "<COMBINACION numeros='1,2,3,4,5,6,9,0' anio='2020' sorteo='7' "
+                                 "dia='L'/></COMBINACIONES></" + juego + "></r>");
+      w->cmdCargar_Click();
+    };
+    QTimer::singleShot(0, [&] {
+      auto* w = qobject_cast<frmFiltroSORTEOSANTERIORES*>(QApplication::activeModalWidget());
+      ASSERT_TRUE(w);
+      if (antes) descargar(w, antes);
+      if (!w->imagenActivo()) clic(w->imgActivar);
+      vista.datos = w->fraDatosSorteos->title();
+      vista.cargados = w->lblSorteosCargados->text();
+      vista.desde = w->lblSorteoDESDE->text();
+      vista.cerrada = w->imgVolver_Click();
+      if (!vista.cerrada && despues) {
+        descargar(w, despues);
+        w->imgVolver_Click();
+      }
+    });
+    dobleClicEnFila(FILA_SORTEOSANTERIORES);
+    return vista;
+  };
+  auto eliminadas = [this] {
+    plataforma->respuestas = {true};  // go on despite the slow filter
+    calcular();
+    return a().eliminadasPorFiltro[FILA_SORTEOSANTERIORES];
+  };
+  const QString kDatos = QStringLiteral("Datos de sorteos (común a todos los grupos) : ");
+
+  const Vista primitiva = abrir("PRIMITIVA");
+  EXPECT_EQ(primitiva.cargados, QStringLiteral("1"));
+  EXPECT_TRUE(primitiva.cerrada);
+  marcarNumeros(1, 7);
+  clic(v().lblReintegro[0]);
+  EXPECT_EQ(eliminadas(), 1);  // 1-2-3-4-5-6 was drawn
+
+  elegirJuego(1);
+  marcarNumeros(1, 7);
+  EXPECT_EQ(eliminadas(), 0);
+  plataforma->mensajes.clear();
+  plataforma->respuestas.clear();
+  // The settings stay; the new game's own draws, once downloaded, count.
+  const Vista bonoloto = abrir(nullptr, "BONOLOTO");
+  EXPECT_EQ(bonoloto.datos, kDatos + QStringLiteral("BONOLOTO"));
+  EXPECT_EQ(bonoloto.cargados, QStringLiteral("0"));
+  EXPECT_EQ(bonoloto.desde, QStringLiteral("-"));
+  EXPECT_FALSE(bonoloto.cerrada);
+  ASSERT_FALSE(plataforma->mensajes.empty());
+  EXPECT_EQ(plataforma->mensajes.front().texto,
+            QStringLiteral("ERROR en GRUPO 1: No se ha cargado el fichero general de sorteos"));
+  EXPECT_EQ(a().aciertosSORTEOSANTERIORES[1][6], 1);
+  EXPECT_EQ(SorteosHistorico(a()), 1);
+  EXPECT_EQ(eliminadas(), 1);
+
+  elegirJuego(2);
+  marcarNumeros(1, 7);
+  clic(v().lblReintegro[1]);
+  EXPECT_EQ(eliminadas(), 0);
+}
+
+// The final bets and the winning combination of one game are not another's:
+// after a switch the counters stay, but the bets are not saved, analysed or
+// measured as the new game's, and the winning draw is forgotten.
+TEST_F(VentanaPrincipal, lasApuestasYElSorteoGanadorNoPasanAOtroJuego) {
+  marcarNumeros(40, 46);
+  clic(v().lblReintegro[3]);
+  calcular();
+  ASSERT_EQ(a().contadorReducidas, 7);
+  a().combinacionGanadora = {0, 40, 41, 42, 43, 44, 45};
+  a().complementarioGanador = 46;
+  // Whatever window might open is closed again.
+  QTimer cierre;
+  QObject::connect(&cierre, &QTimer::timeout, [] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->done(QDialog::Rejected);
+  });
+  cierre.start(0);
+
+  for (int juego : {1, 2}) {
+    SCOPED_TRACE(juego);
+    elegirJuego(juego);
+    EXPECT_EQ(v().lblApuestasReducidas->text(), QStringLiteral("7"));
+    plataforma->mensajes.clear();
+    clic(v().lblMenu[6]);  // Cálculo Definitivo
+    clic(v().lblMenu[5]);  // Análisis
+    v().menuGarantias->trigger();
+    std::vector<std::string> textos;
+    for (const auto& m : plataforma->mensajes) textos.push_back(m.texto.toStdString());
+    EXPECT_EQ(textos, (std::vector<std::string>{"ERROR: No se han generado apuestas",
+                                                "ERROR: No hay apuestas generadas",
+                                                "ERROR: No hay apuestas generadas"}));
+    EXPECT_TRUE(plataforma->peticiones.empty());  // no save dialog
+    EXPECT_EQ(a().combinacionGanadora, (Desde1<uint8_t, 6>{}));
+    EXPECT_EQ(a().complementarioGanador, 0);
+  }
+  // Back in their own game they are there again.
+  elegirJuego(0);
+  EXPECT_EQ(ApuestasFinalesDelJuego(a()), 7);
 }
 
 TEST_F(VentanaPrincipal, analisisSinApuestasDaError) {

@@ -26,6 +26,7 @@ void PonerHistorico(Almacen& a, const std::vector<std::array<int, 3>>& sorteos) 
     a.historicoDia[i + 1] = static_cast<uint8_t>(sorteos[i][2]);
     for (int p = 1; p <= 6; ++p) a.historicoNumeros[i + 1][static_cast<size_t>(p)] = static_cast<uint8_t>(p);
   }
+  a.juegoHistorico = a.tipoJuego;
 }
 
 // The hook is program-wide: every test leaves it empty.

@@ -122,6 +122,7 @@ void ponerFinales(Almacen& a, int64_t filas, int64_t contador) {
   for (int64_t b = 1; b <= filas; ++b)
     for (int c = 1; c <= 6; ++c) a.apuestasFinales(b, c) = static_cast<uint8_t>(c);
   a.contadorReducidas = contador;
+  a.juegoApuestasFinales = a.tipoJuego;
 }
 
 TEST(ListadoApuestasFinales, unaLineaEmpaquetadaPorApuestaSinReintegro) {

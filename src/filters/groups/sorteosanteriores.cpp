@@ -402,7 +402,8 @@ bool TramoSorteos::Contiene(const Almacen& almacen, size_t l) const {
 // count stopped at the first accepted draw above the maximum, which rejects
 // the bet all the same.
 int32_t AplicarFiltroSORTEOSANTERIORES(Almacen& almacen, Plataforma& plataforma) {
-  if (almacen.historicoSorteo.empty()) return 0;
+  // Another game's draws count as none.
+  if (SorteosHistorico(almacen) == 0) return 0;
   // Never past any of the four arrays, whatever their lengths.
   const int64_t numSorteos =
       static_cast<int64_t>(std::min({almacen.historicoNumeros.size(), almacen.historicoAnio.size(),

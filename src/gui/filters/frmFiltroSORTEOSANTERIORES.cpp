@@ -76,9 +76,7 @@ std::optional<int32_t> LeerSorteos(const QLineEdit* caja) {
   return static_cast<int32_t>(v);
 }
 
-int NumeroSorteos(const Almacen& a) {
-  return a.historicoSorteo.empty() ? 0 : static_cast<int>(a.historicoSorteo.size()) - 1;
-}
+int NumeroSorteos(const Almacen& a) { return SorteosHistorico(a); }
 
 }  // namespace
 

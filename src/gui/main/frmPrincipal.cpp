@@ -677,7 +677,7 @@ void frmPrincipal::PonerColorCondicionadas(const QColor& color) {
 }
 
 void frmPrincipal::AnalizarApuestas() {
-  if (almacen_.contadorReducidas == 0) {
+  if (ApuestasFinalesDelJuego(almacen_) <= 0) {
     plataforma_.mostrarMensaje(QStringLiteral("ERROR: No hay apuestas generadas"), Icono::Critico);
     return;
   }
@@ -753,8 +753,7 @@ void frmPrincipal::cboTipoJuego_Click() {
       {kEURODREAMS, MAX_NUMERO_EURODREAMS, "rgb(192,0,192)", "white", "Cargar S", "Cargar Sueños"},
   };
   const Juego& j = kJuegos[indice];
-  almacen_.tipoJuego = j.nombre;
-  almacen_.maxNumeroJuego = j.maximo;
+  CambiarJuego(almacen_, indice);
   const QString colores =
       QStringLiteral("background-color: %1; color: %2;").arg(QString::fromLatin1(j.fondo),
                                                               QString::fromLatin1(j.texto));

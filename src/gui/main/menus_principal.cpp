@@ -238,7 +238,7 @@ void frmPrincipal::menuEscrutinioApuestas_Click() {
     // The scrutiny window opens with no bets too; it takes their count as a
     // 32-bit number.
     const auto apuestas = static_cast<int32_t>(
-        std::clamp<int64_t>(almacen_.contadorReducidas, 0, std::numeric_limits<int32_t>::max()));
+        std::clamp<int64_t>(ApuestasFinalesDelJuego(almacen_), 0, std::numeric_limits<int32_t>::max()));
     if (ventanasMenu.escrutar)
       ventanasMenu.escrutar(apuestas);
     else
@@ -248,7 +248,7 @@ void frmPrincipal::menuEscrutinioApuestas_Click() {
 
 void frmPrincipal::menuGarantias_Click() {
   EjecutarComando([this] {
-    if (almacen_.contadorReducidas == 0) {
+    if (ApuestasFinalesDelJuego(almacen_) <= 0) {
       plataforma_.mostrarMensaje(QStringLiteral("ERROR: No hay apuestas generadas"),
                                  Icono::Critico);
       return;

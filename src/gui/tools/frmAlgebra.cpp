@@ -323,7 +323,7 @@ void ConectarAlgebra(frmPrincipal& principal, Almacen& almacen, Plataforma& plat
   principal.servicios.ventanaAnalisis = [p, a, pl] {
     frmAnalisis ventana(*a, *pl, p);
     ventana.publicApuestasAnalizar = static_cast<int32_t>(
-        std::clamp<int64_t>(a->contadorReducidas, 0, TOTAL_COMBINACIONES));
+        std::clamp<int64_t>(ApuestasFinalesDelJuego(*a), 0, TOTAL_COMBINACIONES));
     ventana.exec();
   };
   principal.ventanasMenu.acercaDe = [p, pl] {
