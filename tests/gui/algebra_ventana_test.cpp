@@ -164,6 +164,26 @@ TEST_F(VentanaAlgebra, guardaElResultadoSoloMientrasEstaVigente) {
   EXPECT_TRUE(Resultados(v).isEmpty());
 }
 
+// The window is locked before the calculation first hands control out, so a
+// click already waiting can neither close it nor start the operation again.
+TEST_F(VentanaAlgebra, calcularBloqueaAntesDeCederElControl) {
+  struct Mirona : prueba::PlataformaFalsa {
+    frmAlgebra* v = nullptr;
+    std::vector<bool> libre;
+    void bombearEventos() override {
+      if (v) libre.push_back(v->imgVolver->isEnabled() || v->imgCalcular->isEnabled());
+    }
+  } mirona;
+  frmAlgebra v(almacen, mirona);
+  mirona.v = &v;
+  v.CargarSistema(0, Fichero(QStringLiteral("a.txt"), {QStringLiteral("01 02 03 04 05 06")}));
+  mirona.libre.clear();
+  v.imgCalcular_Click();
+  ASSERT_FALSE(mirona.libre.empty());
+  EXPECT_EQ(mirona.libre.front(), false);
+  EXPECT_TRUE(v.imgVolver->isEnabled());
+}
+
 TEST_F(VentanaAlgebra, soloSeCierraConSuImagen) {
   frmAlgebra v(almacen, plataforma);
   v.show();

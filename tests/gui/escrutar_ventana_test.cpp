@@ -295,11 +295,17 @@ class PlataformaQueMira : public prueba::PlataformaFalsa {
   frmEscrutar* ventana = nullptr;
   int bloqueada = 0;
   int libre = 0;
+  QStringList modales;  // the modal window at each pump, by its name
   void bombearEventos() override {
     PlataformaFalsa::bombearEventos();
+    const QWidget* modal = QApplication::activeModalWidget();
+    modales << (modal ? modal->objectName() : QString());
     if (!ventana) return;
+    // Every control that starts a scrutiny or closes the window waits.
     const bool parada = !ventana->imgEscrutar->isEnabled() && !ventana->picNumeros->isEnabled() &&
-                        !ventana->imgVolver->isEnabled() && ventana->lblEscrutando->isVisibleTo(ventana);
+                        !ventana->imgVolver->isEnabled() && !ventana->imgININumeros->isEnabled() &&
+                        !ventana->cboComplementario->isEnabled() &&
+                        !ventana->cboReintegro->isEnabled() && ventana->lblEscrutando->isVisibleTo(ventana);
     ++(parada ? bloqueada : libre);
   }
 };
@@ -325,11 +331,36 @@ TEST(EscrutarVentana, laVentanaQuedaBloqueadaMientrasEscruta) {
   EXPECT_EQ(v.lblBoletos->text(), QStringLiteral("1.500"));
 }
 
+// Opened from the menu, the first scrutiny runs while the window holds the
+// main one: a calculation started there meanwhile would replace the bets.
+TEST(EscrutarVentana, elPrimerEscrutinioCorreConLaVentanaPrincipalRetenida) {
+  Almacen almacen;
+  PlataformaQueMira plataforma;
+  frmPrincipal principal(almacen, plataforma);
+  ConectarResultados(principal, almacen, plataforma);
+  principal.show();
+  almacen.tipoJuego = QStringLiteral("BONOLOTO");
+  almacen.apuestasFinales.redimensionar(12000);
+  for (int64_t i = 1; i <= 12000; ++i)
+    for (int c = 1; c <= 6; ++c) almacen.apuestasFinales(i, c) = static_cast<uint8_t>(c);
+  QTimer cierre;
+  QObject::connect(&cierre, &QTimer::timeout, [] {
+    auto* v = qobject_cast<frmEscrutar*>(QApplication::activeModalWidget());
+    if (v && v->lblApuestas->text() == QStringLiteral("12.000")) v->imgVolver->click();
+  });
+  cierre.start(0);
+  principal.ventanasMenu.escrutar(12000);
+  cierre.stop();
+  // At bets 5000 and 10000.
+  EXPECT_EQ(plataforma.modales, (QStringList{QStringLiteral("frmEscrutar"), QStringLiteral("frmEscrutar")}));
+}
+
 TEST(EscrutarVentana, soloCerrarCierraLaVentana) {
   Entorno e;
   frmEscrutar v(e.almacen, e.plataforma);
   v.show();
-  EXPECT_TRUE(v.optModo[1]->isChecked());  // activated on show
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(v.optModo[1]->isChecked());  // activated once shown
   EXPECT_FALSE(v.close());
   EXPECT_TRUE(v.isVisible());
   v.imgVolver->click();
@@ -344,7 +375,8 @@ TEST(EscrutarVentana, elMenuAbreLaVentanaYEstaLaCalculadora) {
   ASSERT_TRUE(principal.ventanasMenu.escrutar);
   QString apuestas;
   QString seisEnCalculadora;
-  QTimer::singleShot(0, [&] {
+  // After the window's own first scrutiny, which waits for the modal loop too.
+  QTimer::singleShot(0, [&] { QTimer::singleShot(0, [&] {
     auto* v = qobject_cast<frmEscrutar*>(QApplication::activeModalWidget());
     if (!v) return;
     apuestas = v->lblApuestas->text();
@@ -358,7 +390,7 @@ TEST(EscrutarVentana, elMenuAbreLaVentanaYEstaLaCalculadora) {
     });
     v->imgCalculadoraPremios->click();
     v->imgVolver->click();
-  });
+  }); });
   principal.ventanasMenu.escrutar(1);
   EXPECT_EQ(apuestas, QStringLiteral("1"));
   EXPECT_EQ(seisEnCalculadora, QStringLiteral("1"));

@@ -186,6 +186,10 @@ TEST(VentanaGeneradorXPorcentaje, cuentaAlMomentoYSumaAlRecibirElFoco) {
   EXPECT_EQ(veces40, 40);
   EXPECT_TRUE(v.fraPorcentajes->isEnabled());
 
+  // While the bets are written the percentages cannot be cleared.
+  v.BloquearControles();
+  EXPECT_FALSE(v.imgININumeros->isEnabled());
+  v.DesbloquearControles();
   Clic(v.imgININumeros);
   EXPECT_EQ(v.lblSumaPorcentajes->text(), QStringLiteral("0"));
   EXPECT_EQ(v.lblTitNumeros->text(), QStringLiteral("0 Porcentajes de Números Seleccionados"));

@@ -364,11 +364,16 @@ TEST(VentanaMultiEscrutinioEstadistico, detenerNoEscribeInforme) {
   v.cmdCargar_Click();
   plataforma.dialogos.push_back({true, {e.Fichero(QStringLiteral("x.txt"), "01 02 03 04 05 09\r\n")}, 2});
   v.cmdDesdeFichero_Click();
+  int informeActivo = -1;  // whether the report button could start another run
   plataforma.alBombear = [&] {
-    if (v.picVentanaEspera->isVisible()) v.cmdStop->click();
+    if (!v.picVentanaEspera->isVisible()) return;
+    informeActivo = v.imgVerInforme->isEnabled();
+    v.cmdStop->click();
   };
   v.show();
   v.imgVerInforme_Click();
+  EXPECT_EQ(informeActivo, 0);
+  EXPECT_TRUE(v.imgVerInforme->isEnabled());
   EXPECT_TRUE(plataforma.abiertosEnEditor.empty());
   EXPECT_FALSE(v.picVentanaEspera->isVisible());
   EXPECT_TRUE(v.cmdEscrutar->isEnabled());

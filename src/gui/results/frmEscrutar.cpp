@@ -351,10 +351,14 @@ void frmEscrutar::Form_Load() {
 
 void frmEscrutar::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);
-  if (!activada_) {
-    activada_ = true;
-    Form_Activate();
-  }
+  if (activada_) return;
+  activada_ = true;
+  // The first scrutiny hands control to the event loop; it runs once the
+  // window is on screen and, shown modally, holds the main window, which
+  // could otherwise replace the bets being scrutinised.
+  QTimer::singleShot(0, this, [this] {
+    if (isVisible()) Form_Activate();
+  });
 }
 
 void frmEscrutar::Form_Activate() {
@@ -667,17 +671,21 @@ void frmEscrutar::Timer1_Timer() {
 
 // ------------------------------------------------------------ locking
 
+// The clear-numbers image and the drawn complementario and reintegro start a
+// scrutiny of their own: while one runs, they wait with the rest.
 void frmEscrutar::BloquearControles() {
   for (QWidget* w : std::initializer_list<QWidget*>{
            picNumeros, imgCalculadoraPremios, imgEscrutar, imgVerBoletosPremiados, imgVolver,
-           picOptionButton, cmdDesdeFichero, txtFicheroASCII, lblApuCombinacionNueva, chkReintegros})
+           picOptionButton, cmdDesdeFichero, txtFicheroASCII, lblApuCombinacionNueva, chkReintegros,
+           imgININumeros, cboComplementario, cboReintegro})
     w->setEnabled(false);
 }
 
 void frmEscrutar::DesbloquearControles() {
   for (QWidget* w : std::initializer_list<QWidget*>{picNumeros, imgCalculadoraPremios, imgEscrutar,
                                                     imgVerBoletosPremiados, imgVolver,
-                                                    picOptionButton})
+                                                    picOptionButton, imgININumeros,
+                                                    cboComplementario, cboReintegro})
     w->setEnabled(true);
   if (optModo[1]->isChecked()) {
     cmdDesdeFichero->setEnabled(true);

@@ -331,9 +331,10 @@ void frmMultiEscrutinioEstadistico::BloquearControles() { Habilitar(false); }
 void frmMultiEscrutinioEstadistico::DesbloquearControles() { Habilitar(true); }
 
 void frmMultiEscrutinioEstadistico::Habilitar(bool activos) {
-  for (QWidget* w : std::initializer_list<QWidget*>{cmdCargar, cmdEscrutar, imgVolver, fraFicheros,
-                                                    fraConsultas, fraEscrutinio, txtFicheroASCII,
-                                                    cmdDesdeFichero, cboTipoJuego})
+  // The report button starts a scrutiny too.
+  for (QWidget* w : std::initializer_list<QWidget*>{cmdCargar, cmdEscrutar, imgVerInforme, imgVolver,
+                                                    fraFicheros, fraConsultas, fraEscrutinio,
+                                                    txtFicheroASCII, cmdDesdeFichero, cboTipoJuego})
     w->setEnabled(activos);
 }
 

@@ -270,9 +270,11 @@ void frmAlgebra::imgCalcular_Click() {
     return;
   }
   txtVentanaResultados->clear();
+  // Locked before the label is painted: a click waiting in the queue must
+  // not close the window or start the operation again.
+  BloquearControles();
   lblCalculando->show();
   plataforma.bombearEventos();
-  BloquearControles();
   try {
     EjecutarOperacionAlgebra(static_cast<OperacionAlgebra>(opcion), sistemas_[0], sistemas_[1],
                              cboTipoOrdenacion->currentIndex() != 0, resultado_, plataforma);

@@ -120,7 +120,9 @@ void frmGeneradorApuestasXPorcentaje::BloquearControles() { HabilitarControles(f
 void frmGeneradorApuestasXPorcentaje::DesbloquearControles() { HabilitarControles(true); }
 
 void frmGeneradorApuestasXPorcentaje::HabilitarControles(bool activos) {
-  Habilitar({fraPorcentajes, cmdGenerar, txtApuestas, imgVolver}, activos);
+  // Clearing the percentages while the bets are written would leave the
+  // window showing other values than the file holds.
+  Habilitar({fraPorcentajes, imgININumeros, cmdGenerar, txtApuestas, imgVolver}, activos);
 }
 
 void frmGeneradorApuestasXPorcentaje::cmdGenerar_Click() {
