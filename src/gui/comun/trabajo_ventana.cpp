@@ -7,31 +7,23 @@
 namespace vx {
 namespace {
 
-// Dynamic properties of the working window: how deep its work is nested, and
-// whether somebody asked to delete it meanwhile.
+// How deep the work of a window is nested, kept on the window itself.
 constexpr char kTrabajos[] = "vx_trabajos";
-constexpr char kBorrarAlTerminar[] = "vx_borrar_al_terminar";
 const QString kNombreGuarda = QStringLiteral("vx_guarda_trabajo");
 
 int Trabajos(const QWidget* ventana) { return ventana->property(kTrabajos).toInt(); }
 
-// Stands in front of the window's own handlers while it works.
+// Refuses every close of the window while it works, whoever asks: the close
+// box, the program, or a window that closes its children.
 class GuardaTrabajo : public QObject {
  public:
   explicit GuardaTrabajo(QWidget* ventana) : QObject(ventana) { setObjectName(kNombreGuarda); }
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override {
-    if (objeto != parent()) return false;
-    if (evento->type() == QEvent::Close) {
-      evento->ignore();
-      return true;
-    }
-    if (evento->type() == QEvent::DeferredDelete) {
-      objeto->setProperty(kBorrarAlTerminar, true);
-      return true;
-    }
-    return false;
+    if (objeto != parent() || evento->type() != QEvent::Close) return false;
+    evento->ignore();
+    return true;
   }
 };
 
@@ -48,12 +40,7 @@ TrabajoVentana::~TrabajoVentana() {
   if (!ventana) return;
   const int trabajos = Trabajos(ventana) - 1;
   ventana->setProperty(kTrabajos, trabajos);
-  if (trabajos > 0) return;
-  delete ventana->findChild<QObject*>(kNombreGuarda, Qt::FindDirectChildrenOnly);
-  if (ventana->property(kBorrarAlTerminar).toBool()) {
-    ventana->setProperty(kBorrarAlTerminar, QVariant());
-    ventana->deleteLater();
-  }
+  if (trabajos == 0) delete ventana->findChild<QObject*>(kNombreGuarda, Qt::FindDirectChildrenOnly);
 }
 
 QWidget* VentanaTrabajando() {

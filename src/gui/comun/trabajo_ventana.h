@@ -1,8 +1,9 @@
 #pragma once
 // Work of a window that hands control to the event loop (a file load, a
 // download). Its handler is still on the stack and writes into the window
-// while the loop runs other events, so during the work nobody may close or
-// delete that window, and the program does not end before the work does.
+// while the loop runs other events, so during the work nobody may close that
+// window (a window that deletes itself on close would be gone under the
+// handler), and the program does not end before the work does.
 
 #include <QPointer>
 #include <QWidget>
@@ -11,8 +12,8 @@ namespace vx {
 
 class TrabajoVentana {
  public:
-  // From here until the object goes, a close of `ventana` is refused and a
-  // deletion of it waits for the end of the work. Nested work counts once.
+  // From here until the object goes, every close of `ventana` is refused.
+  // Nested work counts once.
   explicit TrabajoVentana(QWidget* ventana);
   ~TrabajoVentana();
   TrabajoVentana(const TrabajoVentana&) = delete;
