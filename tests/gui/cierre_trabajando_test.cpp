@@ -18,65 +18,56 @@
 #include <qtestspontaneevent.h>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "core/almacen.h"
 #include "gui/aplicacion.h"
 #include "gui/main/frmPrincipal.h"
 #include "gui/tools/frmEstadisticas.h"
+#include "gui/principal_apoyo.h"
 #include "results/servidor_https.h"
 #include "support/plataforma_falsa.h"
 
 namespace vx {
 namespace {
 
-// A desktop whose event pump runs Qt's, as the real one does; a test's hook
-// runs at the first pump.
-class PlataformaBombeoReal : public prueba::PlataformaFalsa {
- public:
-  void bombearEventos() override {
-    PlataformaFalsa::bombearEventos();
-    if (alPrimerBombeo) std::exchange(alPrimerBombeo, nullptr)();
-    QCoreApplication::processEvents();
-  }
-  std::function<void()> alPrimerBombeo;
-};
-
 const QString kAviso = QStringLiteral(
     "AVISO: No se puede salir mientras trabaja la ventana 'ESTADISTICAS - VELTRAMIX'. Espere a "
     "que termine.");
 
-class CierreConTrabajo : public ::testing::Test {
+// The whole program on a desktop whose event pump runs Qt's, as the real one
+// does, with the statistics window open.
+class CierreConTrabajo : public prueba::PruebaPrincipal<> {
  protected:
   void SetUp() override {
-    auto p = std::make_unique<PlataformaBombeoReal>();
-    plataforma = p.get();
-    app = std::make_unique<Aplicacion>(std::move(p));
-    principal().show();
-    principal().menuEstadisticas->trigger();
-    ventana = principal().findChild<frmEstadisticas*>();
+    PruebaPrincipal::SetUp();
+    plataforma->alBombear = [this] {
+      if (alPrimerBombeo) std::exchange(alPrimerBombeo, nullptr)();
+      QCoreApplication::processEvents();
+    };
+    v().menuEstadisticas->trigger();
+    ventana = v().findChild<frmEstadisticas*>();
     ASSERT_TRUE(ventana);
   }
-
-  frmPrincipal& principal() { return app->ventanaPrincipal(); }
 
   // Every way of ending the program or the window while it works: the main
   // window's close box, Archivo > Salir, and a close the program orders.
   void IntentarCerrar() {
     QCloseEvent cierre;
     QSpontaneKeyEvent::setSpontaneous(&cierre);
-    QApplication::instance()->notify(&principal(), &cierre);
-    principal().menuSalir->trigger();
+    QApplication::instance()->notify(&v(), &cierre);
+    v().menuSalir->trigger();
     ventana->close();
     // Whatever was posted for deletion is due now.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    cerradaDuranteElTrabajo = ventana.isNull() || !ventana->isVisible() || !principal().isVisible();
+    cerradaDuranteElTrabajo = ventana.isNull() || !ventana->isVisible() || !v().isVisible();
   }
 
   // After the work, the program closes as always and the window with it.
   void CerrarAlTerminar() {
     const size_t avisos = plataforma->mensajes.size();
-    principal().menuSalir->trigger();
-    EXPECT_FALSE(principal().isVisible());
+    v().menuSalir->trigger();
+    EXPECT_FALSE(v().isVisible());
     EXPECT_EQ(plataforma->mensajes.size(), avisos);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(ventana.isNull());
@@ -88,8 +79,7 @@ class CierreConTrabajo : public ::testing::Test {
     return n;
   }
 
-  PlataformaBombeoReal* plataforma = nullptr;
-  std::unique_ptr<Aplicacion> app;
+  std::function<void()> alPrimerBombeo;  // the test's hook, at the first pump
   QPointer<frmEstadisticas> ventana;
   bool cerradaDuranteElTrabajo = false;
 };
@@ -109,7 +99,7 @@ TEST_F(CierreConTrabajo, duranteLaCargaDelFicheroElProgramaEsperaALaVentana) {
   ASSERT_EQ(fichero.write(texto), texto.size());
   fichero.close();
 
-  plataforma->alPrimerBombeo = [this] { IntentarCerrar(); };
+  alPrimerBombeo = [this] { IntentarCerrar(); };
   plataforma->dialogos.push_back({true, {ruta}, 1});
   ventana->cmdAbrirEstadisticas->click();
 

@@ -3,21 +3,22 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QWidget>
 
 namespace vx {
 namespace {
 
-// How deep the work of a window is nested, kept on the window itself.
-constexpr char kTrabajos[] = "vx_trabajos";
 const QString kNombreGuarda = QStringLiteral("vx_guarda_trabajo");
 
-int Trabajos(const QWidget* ventana) { return ventana->property(kTrabajos).toInt(); }
-
 // Refuses every close of the window while it works, whoever asks: the close
-// box, the program, or a window that closes its children.
+// box, the program, or a window that closes its children. A window works as
+// long as one of these stands among its children.
 class GuardaTrabajo : public QObject {
  public:
-  explicit GuardaTrabajo(QWidget* ventana) : QObject(ventana) { setObjectName(kNombreGuarda); }
+  explicit GuardaTrabajo(QWidget* ventana) : QObject(ventana) {
+    setObjectName(kNombreGuarda);
+    ventana->installEventFilter(this);
+  }
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override {
@@ -29,23 +30,13 @@ class GuardaTrabajo : public QObject {
 
 }  // namespace
 
-TrabajoVentana::TrabajoVentana(QWidget* ventana) : ventana_(ventana) {
-  const int trabajos = Trabajos(ventana);
-  if (trabajos == 0) ventana->installEventFilter(new GuardaTrabajo(ventana));
-  ventana->setProperty(kTrabajos, trabajos + 1);
-}
+TrabajoVentana::TrabajoVentana(QWidget* ventana) : guarda_(new GuardaTrabajo(ventana)) {}
 
-TrabajoVentana::~TrabajoVentana() {
-  QWidget* ventana = ventana_.data();
-  if (!ventana) return;
-  const int trabajos = Trabajos(ventana) - 1;
-  ventana->setProperty(kTrabajos, trabajos);
-  if (trabajos == 0) delete ventana->findChild<QObject*>(kNombreGuarda, Qt::FindDirectChildrenOnly);
-}
+TrabajoVentana::~TrabajoVentana() { delete guarda_.data(); }
 
 QWidget* VentanaTrabajando() {
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (Trabajos(w) > 0) return w;
+    if (w->findChild<QObject*>(kNombreGuarda, Qt::FindDirectChildrenOnly)) return w;
   return nullptr;
 }
 

@@ -6,21 +6,22 @@
 // handler), and the program does not end before the work does.
 
 #include <QPointer>
-#include <QWidget>
+
+class QWidget;
 
 namespace vx {
 
 class TrabajoVentana {
  public:
   // From here until the object goes, every close of `ventana` is refused.
-  // Nested work counts once.
   explicit TrabajoVentana(QWidget* ventana);
   ~TrabajoVentana();
   TrabajoVentana(const TrabajoVentana&) = delete;
   TrabajoVentana& operator=(const TrabajoVentana&) = delete;
 
  private:
-  QPointer<QWidget> ventana_;
+  // Owned by the window, so it goes with a window deleted meanwhile.
+  QPointer<QObject> guarda_;
 };
 
 // A window of the program whose work is running, or null when none is.

@@ -76,8 +76,6 @@ std::optional<int32_t> LeerSorteos(const QLineEdit* caja) {
   return static_cast<int32_t>(v);
 }
 
-int NumeroSorteos(const Almacen& a) { return SorteosHistorico(a); }
-
 }  // namespace
 
 frmFiltroSORTEOSANTERIORES::CargaHistorico& frmFiltroSORTEOSANTERIORES::cargarHistorico() {
@@ -240,7 +238,7 @@ frmFiltroSORTEOSANTERIORES::frmFiltroSORTEOSANTERIORES(Almacen& a, Plataforma& p
 
 // The labels show the history the store holds, the one the calculation uses.
 void frmFiltroSORTEOSANTERIORES::MostrarDatosHistorico() {
-  const int n = NumeroSorteos(almacen);
+  const int n = SorteosHistorico(almacen);
   if (n <= 0) {
     lblSorteosCargados->setText(QStringLiteral("0"));
     for (QLabel* l : {lblSorteoDESDE, lblTemporadaDESDE, lblSorteoHASTA, lblTemporadaHASTA})
@@ -310,7 +308,7 @@ void frmFiltroSORTEOSANTERIORES::ContarSorteosConsulta() {
     lblSorteosConsultados->setText(QStringLiteral("0"));
     return;
   }
-  const int n = NumeroSorteos(almacen);
+  const int n = SorteosHistorico(almacen);
   const TramoSorteos tramo{Valor(cboAnioINI), Valor(cboSorteoINI), Valor(cboAnioFIN),
                            Valor(cboSorteoFIN), cboDia->currentIndex()};
   int cuenta = 0;
@@ -381,11 +379,11 @@ void frmFiltroSORTEOSANTERIORES::cmdCargar_Click() {
   }
   BloquearControles();
   repaint();
-  const bool bien = cargar(almacen, plataforma, almacen.tipoJuego) && NumeroSorteos(almacen) > 0;
+  const bool bien = cargar(almacen, plataforma, almacen.tipoJuego) && SorteosHistorico(almacen) > 0;
   // After a failure the store keeps the history it had: the labels show that one.
   MostrarDatosHistorico();
   if (bien) {
-    const int n = NumeroSorteos(almacen);
+    const int n = SorteosHistorico(almacen);
     // Only a group not in use takes the number of draws as its maximum.
     if (LeerSorteos(txtSorteoMAXIMO).value_or(-1) == 0 &&
         !GrupoSorteosEnUso(almacen, almacen.grupoSORTEOSANTERIORES))
