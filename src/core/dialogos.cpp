@@ -49,9 +49,11 @@ static QString aplicarRespuesta(const RespuestaDialogo& r, TDialogoFichero& d, i
   if (!r.aceptado || r.rutas.isEmpty()) {
     resultado = 0;
     d.nombreFichero.clear();
+    d.rutasElegidas.clear();
     return d.nombreFichero;
   }
   resultado = 1;
+  d.rutasElegidas = multi ? r.rutas : QStringList{r.rutas.first()};
   d.indiceFiltro = r.indiceFiltro;
   if (multi && r.rutas.size() > 1) {
     QStringList partes;

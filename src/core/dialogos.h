@@ -17,6 +17,10 @@ struct TDialogoFichero {
   QString tituloFichero;      // out: chosen file's name without its folder
   int32_t indiceFiltro = 0;   // in: 1-based pair shown first; out: pair in force
   QString nombreFichero;      // in (save): name proposed; out: chosen path or ""
+  // out: every chosen file's full path, exactly as chosen. A multiple choice
+  // must be read from here: a name may hold the ";" that joins
+  // `nombreFichero`.
+  QStringList rutasElegidas;
   QString extensionDefecto;   // save only
   bool multiSeleccion = false;  // open only; applies to one call
   QString directorioInicial;
@@ -30,8 +34,9 @@ QStringList ConvertirFiltro(const QString& filtro);
 
 // Both set `resultado` (0 on cancel), fill the record's out fields and return
 // the chosen path. Several chosen files come back as the folder followed by
-// the file names, separated by ";". The multi-select flag is cleared after
-// the call, so it never leaks into the next dialog.
+// the file names, separated by ";" (for display only: `rutasElegidas` holds
+// them whole). The multi-select flag is cleared after the call, so it never
+// leaks into the next dialog.
 QString MostrarDialogoAbrir(Plataforma& plataforma, TDialogoFichero& dialogo, int32_t& resultado);
 QString MostrarDialogoGuardar(Plataforma& plataforma, TDialogoFichero& dialogo, int32_t& resultado);
 

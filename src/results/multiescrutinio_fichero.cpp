@@ -1,6 +1,5 @@
 #include "results/multiescrutinio_fichero.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -170,22 +169,13 @@ QString EjecutarMultiEscrutinio(Almacen& almacen, Plataforma& plataforma,
   return informe;
 }
 
-std::vector<QString> RutasSeleccionadas(Plataforma& plataforma, const QString& resultado) {
-  std::vector<QString> rutas;
-  if (resultado.isEmpty()) return rutas;
-  const QStringList partes = resultado.split(QLatin1Char(';'));
-  if (partes.size() == 1) {
-    rutas.push_back(partes.front());
-    return rutas;
-  }
-  if (partes.size() - 1 > MAX_FICHEROS_POR_SELECCION) {
+std::vector<QString> RutasSeleccionadas(Plataforma& plataforma, const QStringList& elegidas) {
+  if (elegidas.size() > MAX_FICHEROS_POR_SELECCION) {
     plataforma.mostrarMensaje(QStringLiteral("SOLO SE PERMITEN CARGAR 1000 FICHEROS PARA ESCRUTAR"),
                               Icono::Exclamacion);
-    return rutas;
+    return {};
   }
-  const QDir carpeta(partes.front());
-  for (qsizetype k = 1; k < partes.size(); ++k) rutas.push_back(carpeta.filePath(partes[k]));
-  return rutas;
+  return {elegidas.begin(), elegidas.end()};
 }
 
 }  // namespace vx

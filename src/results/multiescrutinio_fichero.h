@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -64,10 +65,10 @@ QString EjecutarMultiEscrutinio(Almacen& almacen, Plataforma& plataforma,
                                 ControlMultiEscrutinio& control, const std::vector<QString>& rutas,
                                 const TablaApuestas& combinaciones, int64_t c, bool detallado);
 
-// Splits what the multi-select dialog returned into full paths: one path, or
-// the folder and the names after it. More than 1000 names add nothing and
-// warn "SOLO SE PERMITEN CARGAR 1000 FICHEROS PARA ESCRUTAR".
-std::vector<QString> RutasSeleccionadas(Plataforma& plataforma, const QString& resultado);
+// The files a multi-select dialog chose (`TDialogoFichero::rutasElegidas`),
+// in the order chosen. More than 1000 add nothing and warn "SOLO SE PERMITEN
+// CARGAR 1000 FICHEROS PARA ESCRUTAR".
+std::vector<QString> RutasSeleccionadas(Plataforma& plataforma, const QStringList& elegidas);
 
 inline const QString INFORME_RESUMEN_PREMIOS = QStringLiteral("RESUMENPREMIOS");
 inline QString InformeDetallePremios(int fichero) {

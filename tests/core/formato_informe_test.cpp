@@ -149,11 +149,15 @@ TEST(Dialogos, filtrosYRespuestas) {
   EXPECT_EQ(resultado, 0);
 
   d.multiSeleccion = true;
-  p.dialogos.push_back({true, {QStringLiteral("/a/b/uno.txt"), QStringLiteral("/a/b/dos.txt"),
-                               QStringLiteral("/a/b/tres.txt")}, 1});
-  EXPECT_EQ(MostrarDialogoAbrir(p, d, resultado), QStringLiteral("/a/b;uno.txt;dos.txt;tres.txt"));
+  const QStringList tres{QStringLiteral("/a/b;c/uno.txt"), QStringLiteral("/a/b;c/d;os.txt"),
+                         QStringLiteral("/a/b;c/tres.txt")};
+  p.dialogos.push_back({true, tres, 1});
+  EXPECT_EQ(MostrarDialogoAbrir(p, d, resultado), QStringLiteral("/a/b;c;uno.txt;d;os.txt;tres.txt"));
+  EXPECT_EQ(d.rutasElegidas, tres);  // the joined text can no longer tell them apart
   EXPECT_TRUE(p.peticiones.back().multiSeleccion);
   EXPECT_FALSE(d.multiSeleccion);  // the next dialog allows one file only
+  EXPECT_EQ(MostrarDialogoAbrir(p, d, resultado), QString());
+  EXPECT_TRUE(d.rutasElegidas.isEmpty());
 
   p.dialogos.push_back({true, {QStringLiteral("/a/b/base.xml")}, 1});
   d.nombreFichero = QStringLiteral("Sin guardar.xml");

@@ -266,6 +266,55 @@ TEST(VentanaMultiEscrutinioMultiFichero, resumenDeVariosFicheros) {
   EXPECT_FALSE(v.isVisible());
 }
 
+// Linux lets a name hold ";", blanks, accents, "%1" and "\": every chosen file
+// must reach the list and the scrutiny exactly as chosen.
+TEST(VentanaMultiEscrutinioMultiFichero, ficherosConCualquierNombre) {
+  Entorno e;
+  const QString sorteos = e.Fichero(QStringLiteral("sorteos.txt"), "01 02 03 04 05 06 07\r\n");
+  const QString solo = e.Fichero(QStringLiteral("mis;apuestas.txt"), "010203040506\r\n");
+  ASSERT_TRUE(QDir(e.plataforma.carpetaPrograma()).mkpath(QStringLiteral("año;2026")));
+  const QString uno =
+      e.Fichero(QStringLiteral("año;2026/ uno;%1 ñ.txt"), "01 02 03 10 20 30\r\n");
+  const QString dos =
+      e.Fichero(QStringLiteral("año;2026/dos\\tres;.txt "), "01 02 10 20 30 40\r\n");
+  frmMultiEscrutinioMultiFichero v(e.almacen, e.plataforma);
+  e.Elegir(sorteos);
+  v.cmdDesdeFicheroSORTEOS_Click();
+
+  e.plataforma.dialogos.push_back({true, {solo}, 2});
+  v.cmdADD_Click();
+  e.plataforma.dialogos.push_back({true, {uno, dos}, 2});
+  v.cmdADD_Click();
+  ASSERT_EQ(v.lstFicheros->count(), 3);
+  EXPECT_EQ(v.lstFicheros->item(0)->text(), solo);
+  EXPECT_EQ(v.lstFicheros->item(1)->text(), uno);
+  EXPECT_EQ(v.lstFicheros->item(2)->text(), dos);
+
+  const size_t avisos = e.plataforma.mensajes.size();
+  v.imgEscrutar_Click();
+  EXPECT_EQ(e.plataforma.mensajes.size(), avisos) << e.plataforma.ultimoMensaje().toStdString();
+  const QStringList filas = v.informe().split(QStringLiteral("\r\n"));
+  ASSERT_EQ(filas.size(), 5) << v.informe().toStdString();
+  EXPECT_EQ(filas[1], InicioFilaResumen(solo, 1) + TotalesFilaResumen({0, 0, 0, 0, 0, 0, 1}));
+  EXPECT_EQ(filas[2], InicioFilaResumen(uno, 1) + TotalesFilaResumen({0, 0, 0, 1, 0, 0, 0}));
+  EXPECT_EQ(filas[3], InicioFilaResumen(dos, 1) + TotalesFilaResumen({0, 0, 1, 0, 0, 0, 0}));
+  EXPECT_FALSE(v.informe().contains(ERROR_LEER_FICHERO));
+
+  // The limit counts the files chosen in one go, whatever their names hold.
+  QStringList mil;
+  for (int i = 0; i < 1000; ++i) mil << QStringLiteral("/a;b/f;%1.txt").arg(i);
+  e.plataforma.dialogos.push_back({true, mil, 2});
+  v.cmdADD_Click();
+  ASSERT_EQ(v.lstFicheros->count(), 1003);
+  EXPECT_EQ(v.lstFicheros->item(1002)->text(), QStringLiteral("/a;b/f;999.txt"));
+  mil << QStringLiteral("/a;b/f;1000.txt");
+  e.plataforma.dialogos.push_back({true, mil, 2});
+  v.cmdADD_Click();
+  EXPECT_EQ(v.lstFicheros->count(), 1003);
+  EXPECT_EQ(e.plataforma.ultimoMensaje(),
+            QStringLiteral("SOLO SE PERMITEN CARGAR 1000 FICHEROS PARA ESCRUTAR"));
+}
+
 TEST(VentanaMultiEscrutinioEstadistico, descargaApuestasYEscrutinio) {
   Entorno e;
   e.almacen.tipoJuego = QStringLiteral("EURODREAMS");

@@ -197,11 +197,12 @@ TEST(MultiEscrutinioFichero, comprobacionesYSeleccion) {
   EXPECT_EQ(plataforma.ultimoMensaje(), QStringLiteral("NO HAY NINGUN FICHERO CARGADO PARA ESCRUTAR"));
   EXPECT_TRUE(ComprobarMultiEscrutinio(plataforma, 999999, 1));
 
-  EXPECT_EQ(RutasSeleccionadas(plataforma, QStringLiteral("/a/b.txt")), std::vector<QString>{QStringLiteral("/a/b.txt")});
-  EXPECT_EQ(RutasSeleccionadas(plataforma, QStringLiteral("/a;b.txt;c.vtx")),
-            (std::vector<QString>{QStringLiteral("/a/b.txt"), QStringLiteral("/a/c.vtx")}));
-  QString mil = QStringLiteral("/a");
-  for (int i = 0; i < 1001; ++i) mil += QStringLiteral(";f%1.txt").arg(i);
+  const QStringList elegidas{QStringLiteral("/a;b/c;d.txt"), QStringLiteral("/a;b/ e.vtx")};
+  EXPECT_EQ(RutasSeleccionadas(plataforma, elegidas),
+            (std::vector<QString>{elegidas[0], elegidas[1]}));
+  QStringList mil;
+  for (int i = 0; i < 1001; ++i) mil << QStringLiteral("/a/f%1.txt").arg(i);
+  EXPECT_EQ(RutasSeleccionadas(plataforma, mil.mid(1)).size(), 1000u);
   const size_t antes = plataforma.mensajes.size();
   EXPECT_TRUE(RutasSeleccionadas(plataforma, mil).empty());
   EXPECT_EQ(plataforma.mensajes.size(), antes + 1);

@@ -172,7 +172,7 @@ void frmMultiEscrutinioMultiFichero::cmdADD_Click() {
   d.titulo = QStringLiteral("Abrir Fichero");
   int32_t resultado = 0;
   almacen_.rutaFichero = MostrarDialogoAbrir(plataforma_, d, resultado);
-  for (const QString& ruta : RutasSeleccionadas(plataforma_, almacen_.rutaFichero)) lstFicheros->addItem(ruta);
+  for (const QString& ruta : RutasSeleccionadas(plataforma_, d.rutasElegidas)) lstFicheros->addItem(ruta);
 }
 
 void frmMultiEscrutinioMultiFichero::cmdDEL_Click() {
