@@ -270,6 +270,46 @@ TEST(VentanaSorteosAnteriores, laDescargaNoCambiaElMaximoDeUnGrupoEnUso) {
   EXPECT_EQ(e.almacen.aciertosMaximoSORTEOS[1], 0);
 }
 
+// An emptied maximum box counts as 0 at the download as it does when the group
+// is saved: it takes the number of draws, and leaving stores that number.
+TEST(VentanaSorteosAnteriores, unaCajaDeMaximoVaciaCuentaComoCeroAlDescargar) {
+  const GanchoCarga gancho = GanchoDelServicio();
+  struct Caso {
+    const char* caja;
+    int32_t guardado;  // the group's maximum in the store before the download
+    bool enUso;
+    const char* despues;
+    int32_t alSalir;
+  };
+  const Caso casos[] = {
+      {"", 0, false, "2", 2},    {" ", 0, false, "2", 2},   {"0", 0, false, "2", 2},
+      {"", 9, false, "2", 2},    {"00", 9, false, "2", 2},  {"5", 0, false, "5", 5},
+      {"", 0, true, "", 0},      {"", 9, true, "", 0},      {"0", 9, true, "0", 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << "'" << c.caja << "' " << c.guardado << " " << c.enUso);
+    EntornoVentanas e;
+    e.almacen.aciertosMaximoSORTEOS[1] = c.guardado;
+    e.almacen.aciertosSORTEOSANTERIORES[1][6] = c.enUso;
+    frmFiltroSORTEOSANTERIORES v(e.almacen, e.plataforma, nullptr, 2026);
+    v.show();
+    v.txtSorteoMAXIMO->selectAll();
+    QTest::keyClick(v.txtSorteoMAXIMO, Qt::Key_Delete);
+    QTest::keyClicks(v.txtSorteoMAXIMO, QString::fromUtf8(c.caja));
+    e.plataforma.http.responder(RespuestaSorteos("PRIMITIVA", kDosSorteos));
+    v.cmdCargar->click();
+    ASSERT_TRUE(e.plataforma.mensajes.empty()) << e.plataforma.ultimoMensaje().toStdString();
+    EXPECT_EQ(v.txtSorteoMAXIMO->text(), QString::fromUtf8(c.despues));
+    EXPECT_EQ(e.almacen.aciertosMaximoSORTEOS[2], 2);
+    if (c.enUso) {
+      // The group in use is left as the player set it.
+      v.txtSorteoMINIMO->setText(QStringLiteral("0"));
+    }
+    ASSERT_TRUE(v.imgVolver_Click()) << e.plataforma.ultimoMensaje().toStdString();
+    EXPECT_EQ(e.almacen.aciertosMaximoSORTEOS[1], c.alSalir);
+  }
+}
+
 // BONOLOTO years run past draw 255; the lists offer up to draw 2000, and a
 // draw is placed by its year first, then its number.
 TEST(VentanaSorteosAnteriores, cargaYCuentaSorteosDeMasDeUnByte) {

@@ -68,10 +68,13 @@ void Seleccionar(QComboBox* c, int v) {
 
 int Valor(const QComboBox* c) { return c->currentData().toInt(); }
 
-// The typed number of a minimum or maximum box; nullopt above the 32-bit range.
+// The typed number of a minimum or maximum box, an empty box counting as 0
+// at every step that reads it; nullopt above the 32-bit range.
 std::optional<int32_t> LeerSorteos(const QLineEdit* caja) {
+  const QString texto = caja->text().trimmed();
+  if (texto.isEmpty()) return 0;
   bool ok = false;
-  const qlonglong v = caja->text().trimmed().toLongLong(&ok);
+  const qlonglong v = texto.toLongLong(&ok);
   if (!ok || v < 0 || v > std::numeric_limits<int32_t>::max()) return std::nullopt;
   return static_cast<int32_t>(v);
 }
