@@ -51,7 +51,7 @@ void ActualizarFicheroEstadisticas(DatosFicheroEstadisticas& datos, const QStrin
   if (crearFicheroLocal) datos.rutaFichero = rutaLocal;
   QString error;
   // Written whole under a temporary name: a failed write leaves the old file.
-  if (!EscribirFicheroEstadisticas(datos.rutaFichero.trimmed(), sorteos, &error)) {
+  if (!EscribirFicheroEstadisticas(datos.rutaFichero, sorteos, &error)) {
     plataforma.mostrarMensaje(kErrorActualizacion + QStringLiteral(" (") + error + QLatin1Char(')'),
                               Icono::Critico);
     return;

@@ -142,8 +142,9 @@ void CargarFicheroEstadisticas(DatosFicheroEstadisticas& datos, const QString& r
 
   QByteArray bytes;
   QString error;
-  if (!LeerFicheroCompleto(ruta.trimmed(), &bytes, &error, kTamMaximoFichero)) {
-    fallar(QStringLiteral("no se puede leer %1: %2").arg(Cita(ruta.trimmed()), error));
+  // The path as chosen: a name may begin or end with a blank.
+  if (!LeerFicheroCompleto(ruta, &bytes, &error, kTamMaximoFichero)) {
+    fallar(QStringLiteral("no se puede leer %1: %2").arg(Cita(ruta), error));
     return;
   }
   const QString texto = DecodificarTexto(bytes);

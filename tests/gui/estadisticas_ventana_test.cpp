@@ -213,6 +213,35 @@ TEST_F(VentanaEstadisticas, actualizarBloqueaLaVentanaYCargaElFicheroNuevo) {
   EXPECT_TRUE(v->fraEstadisticas->isEnabled());
 }
 
+// A name may end in a blank; "sorteos.txt" beside it is another file, which
+// neither the load nor the update may take in its place.
+TEST_F(VentanaEstadisticas, elFicheroElegidoEsElQueSeLeeYSeActualiza) {
+  Abrir();
+  const QDir carpeta(plataforma.carpetaPrograma());
+  const QString elegido = carpeta.filePath(" sorteos.txt ");
+  const QString otro = carpeta.filePath("sorteos.txt");
+  QFile::remove(elegido);
+  ASSERT_TRUE(QFile::copy(kFixture, elegido));
+  QFile f(otro);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("\r\n01,02,03,04,05,06,07,08 1999 1 L\r\n");
+  f.close();
+
+  AbrirFichero(elegido);
+  EXPECT_TRUE(plataforma.mensajes.empty()) << plataforma.ultimoMensaje().toStdString();
+  EXPECT_EQ(Etiquetas(), (QStringList{"5", "2010", "1", "2012", "1"}));
+
+  frmEstadisticas* ventana = v.get();
+  ServicioObservado servicio(ventana);
+  plataforma.clienteHttpPropio = &servicio;
+  plataforma.respuestas = {true};
+  v->cmdActualizar->click();
+  EXPECT_EQ(plataforma.ultimoMensaje(), "SE HAN ACTUALIZADO 2 COMBINACIONES EN EL FICHERO: " + elegido);
+  EXPECT_EQ(Etiquetas(), (QStringList{"2", "2024", "1", "2024", "2"}));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), "\r\n01,02,03,04,05,06,07,08 1999 1 L\r\n");
+}
+
 TEST_F(VentanaEstadisticas, actualizarSinServicioAvisaYDesbloquea) {
   Abrir("EURODREAMS");
   v->cmdActualizar->click();  // the fake desktop has no network
