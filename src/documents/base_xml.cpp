@@ -101,15 +101,28 @@ bool CargarDocumentoXML(const QByteArray& datos, QDomDocument& documento, QStrin
 QString EscaparAtributoXML(const QString& valor) {
   QString r;
   r.reserve(valor.size());
-  for (const QChar c : valor) {
-    if (c == QLatin1Char('&'))
+  for (qsizetype i = 0; i < valor.size(); ++i) {
+    const QChar c = valor[i];
+    const char16_t u = c.unicode();
+    if (c == QLatin1Char('&')) {
       r += QLatin1String("&amp;");
-    else if (c == QLatin1Char('<'))
+    } else if (c == QLatin1Char('<')) {
       r += QLatin1String("&lt;");
-    else if (c == QLatin1Char('\''))
+    } else if (c == QLatin1Char('\'')) {
       r += QLatin1String("&apos;");
-    else
+    } else if (u == u'\t' || u == u'\n' || u == u'\r') {
+      // A reader turns these into blanks unless they come as references.
+      r += QStringLiteral("&#%1;").arg(static_cast<int>(u));
+    } else if (c.isHighSurrogate() && i + 1 < valor.size() && valor[i + 1].isLowSurrogate()) {
       r += c;
+      r += valor[++i];
+    } else if (u < 0x20 || c.isSurrogate() || u == 0xFFFE || u == 0xFFFF) {
+      // XML cannot hold these at all, not even as references: a file name
+      // may, and the document must still be written.
+      r += QChar(QChar::ReplacementCharacter);
+    } else {
+      r += c;
+    }
   }
   return r;
 }

@@ -23,7 +23,10 @@ int ProfundidadXML(const QByteArray& datos, int tope);
 bool CargarDocumentoXML(const QByteArray& datos, QDomDocument& documento, QString* error);
 
 // The value with "&", "<" and "'" written as entities, as a single-quoted
-// attribute requires; everything else as it is.
+// attribute requires, and tab, LF and CR as character references so that
+// they read back as themselves. Characters XML cannot hold (other control
+// characters, lone surrogates, U+FFFE, U+FFFF) become U+FFFD; everything else
+// stays as it is.
 QString EscaparAtributoXML(const QString& valor);
 
 }  // namespace vx

@@ -244,6 +244,46 @@ TEST(BaseIdaVuelta, guardarYAbrirDevuelvenLaMismaBaseYElAviso) {
   EXPECT_EQ(plataforma.mensajes[0].icono, Icono::Exclamacion);
 }
 
+// An imported file's name may hold any character but "/" and NUL: the Base is
+// always saved, and names back what it can hold.
+TEST(BaseIdaVuelta, elNombreDelFicheroImportadoNoImpideGuardar) {
+  struct Caso {
+    QString nombre;
+    QString leido;
+  };
+  const QChar ilegible(QChar::ReplacementCharacter);
+  const Caso casos[] = {
+      {QStringLiteral("/tmp/mis\napuestas.txt"), QStringLiteral("/tmp/mis\napuestas.txt")},
+      {QStringLiteral("/tmp/a\tb\r.txt "), QStringLiteral("/tmp/a\tb\r.txt ")},
+      {QStringLiteral("/tmp/&#10;\"<>]]>.txt"), QStringLiteral("/tmp/&#10;\"<>]]>.txt")},
+      {QStringLiteral("/tmp/a") + QChar(1) + QChar(0x1b) + QStringLiteral("b.txt"),
+       QStringLiteral("/tmp/a") + ilegible + ilegible + QStringLiteral("b.txt")},
+      {QStringLiteral("/tmp/") + QChar(0xfffe) + QChar(0xd800) + QStringLiteral(".txt"),
+       QStringLiteral("/tmp/") + ilegible + ilegible + QStringLiteral(".txt")},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre.toStdString());
+    prueba::PlataformaFalsa plataforma;
+    Almacen a;
+    PrepararNueva(a);
+    a.ficheroImportado = c.nombre;
+    const QString ruta = plataforma.carpetaPrograma() + QStringLiteral("/base.xml");
+    plataforma.dialogos.push_back({true, {ruta}, 1});
+    ASSERT_TRUE(GuardarBaseXML(a, plataforma)) << plataforma.ultimoMensaje().toStdString();
+
+    Almacen b;
+    PrepararNueva(b);
+    plataforma.dialogos.push_back({true, {ruta}, 1});
+    AbrirBaseXML(b, plataforma);
+    ASSERT_EQ(plataforma.mensajes.size(), 1u);
+    EXPECT_EQ(plataforma.mensajes[0].texto,
+              QStringLiteral("AVISO : La Base fue importada desde el fichero en ASCII: (") +
+                  c.leido +
+                  QStringLiteral(")\r\nDebe importarlo de nuevo con la opción 'Desde Archivo' si "
+                                 "quiere que su Combinación parta de dicho fichero."));
+  }
+}
+
 // Element names in any letter case read alike; attribute names do not.
 TEST(BaseIdaVuelta, losNombresDeElementoSeLeenEnCualquierCaja) {
   Almacen a;
