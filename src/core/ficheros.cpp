@@ -279,4 +279,18 @@ QByteArray CodificarTextoCRLF(const QString& texto) {
   return t.toUtf8();
 }
 
+QString NombreSinCarpeta(const QString& ruta) {
+  return ruta.mid(ruta.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString RutaConExtensionForzada(const QString& ruta, const QString& extension) {
+  constexpr qsizetype kLargoMaximoExtension = 5;
+  const qsizetype inicioNombre =
+      std::max(ruta.lastIndexOf(QLatin1Char('/')), ruta.lastIndexOf(QLatin1Char('\\'))) + 1;
+  const qsizetype punto = ruta.lastIndexOf(QLatin1Char('.'));
+  if (punto > inicioNombre && ruta.size() - punto - 1 <= kLargoMaximoExtension)
+    return ruta.left(punto) + extension;
+  return ruta + extension;
+}
+
 }  // namespace vx

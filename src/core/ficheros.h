@@ -59,6 +59,17 @@ QString DescripcionErrorSistema(const QString& texto);
 // exception in its own words.
 QString DescripcionExcepcion(const std::exception& e);
 
+// The file's name: the text after the last "/". A "\" belongs to the name, as
+// any character but "/" may on this system.
+QString NombreSinCarpeta(const QString& ruta);
+
+// `ruta` with a short extension (a "." after the name's first character and at
+// most five characters after it) replaced by `extension`; any other name gets
+// `extension` added, so a name that begins with "." is never lost. A "\" ends
+// the name part too: a folder of a path written on another system is never
+// cut, and here it can only keep an extension from being replaced.
+QString RutaConExtensionForzada(const QString& ruta, const QString& extension);
+
 // Text files: UTF-8, or Windows-1252 when the bytes are not valid UTF-8.
 QString DecodificarTexto(const QByteArray& bytes);
 // UTF-8 with every line end made CRLF.

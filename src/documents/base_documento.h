@@ -75,10 +75,5 @@ void AbrirBaseXML(Almacen& almacen, Plataforma& plataforma, VistaBase* vista = n
 // EN XML (<reason>)", the file already there left as it was.
 bool GuardarBaseXML(Almacen& almacen, Plataforma& plataforma, VistaBase* vista = nullptr);
 
-// The path with a short extension (a "." and at most five characters at the
-// end of the file name) replaced by ".xml"; any other name gets ".xml" added.
-QString RutaConExtensionXML(const QString& ruta);
-// The file name after the last "/" or "\".
-QString NombreSinCarpeta(const QString& ruta);
 
 }  // namespace vx

@@ -1,26 +1,12 @@
 // Starting a new Base, and saving the Base under a name the user chooses.
 #include "core/almacen.h"
 #include "core/dialogos.h"
+#include "core/ficheros.h"
 #include "documents/base_documento.h"
 #include "documents/base_secciones.h"
 #include "platform/api/plataforma.h"
 
 namespace vx {
-
-QString NombreSinCarpeta(const QString& ruta) {
-  const qsizetype corte =
-      std::max(ruta.lastIndexOf(QLatin1Char('/')), ruta.lastIndexOf(QLatin1Char('\\')));
-  return ruta.mid(corte + 1);
-}
-
-QString RutaConExtensionXML(const QString& ruta) {
-  const QString nombre = NombreSinCarpeta(ruta);
-  const qsizetype punto = nombre.lastIndexOf(QLatin1Char('.'));
-  QString r = ruta;
-  // A dot that begins the name is no extension: ".abc" keeps its name.
-  if (punto > 0 && nombre.size() - punto - 1 <= 5) r.chop(nombre.size() - punto);
-  return r + QStringLiteral(".xml");
-}
 
 void CrearNuevaBase(Almacen& almacen, VistaBase* vista) {
   // Imported bets keep their marks, counters and file: the open of a Base
@@ -48,7 +34,7 @@ bool GuardarBaseXML(Almacen& almacen, Plataforma& plataforma, VistaBase* vista) 
   almacen.rutaFichero = MostrarDialogoGuardar(plataforma, d, almacen.resultadoDialogo);
   if (almacen.rutaFichero.trimmed().isEmpty()) return false;
 
-  almacen.rutaFichero = RutaConExtensionXML(almacen.rutaFichero);
+  almacen.rutaFichero = RutaConExtensionForzada(almacen.rutaFichero, QStringLiteral(".xml"));
   QString error;
   if (!GuardarDocumentoBase(almacen, almacen.rutaFichero, &error)) {
     plataforma.mostrarMensaje(MENSAJE_ERROR_GUARDAR_BASE + QStringLiteral(" (") + error + QLatin1Char(')'),

@@ -2,14 +2,13 @@
 
 #include "core/almacen.h"
 #include "core/dialogos.h"
+#include "core/ficheros.h"
 #include "core/formato.h"
 #include "documents/fichero_cifrado.h"
 #include "platform/api/plataforma.h"
 
 namespace vx {
 namespace {
-
-constexpr int MAX_LARGO_EXTENSION = 5;
 
 void MostrarErrorGuardar(Plataforma& plataforma, const QString& descripcion) {
   plataforma.mostrarMensaje(
@@ -18,15 +17,6 @@ void MostrarErrorGuardar(Plataforma& plataforma, const QString& descripcion) {
 }
 
 }  // namespace
-
-QString RutaConExtensionForzada(const QString& ruta, const QString& extension) {
-  const qsizetype barra =
-      std::max(ruta.lastIndexOf(QLatin1Char('/')), ruta.lastIndexOf(QLatin1Char('\\')));
-  const qsizetype punto = ruta.lastIndexOf(QLatin1Char('.'));
-  if (punto > barra && ruta.size() - punto - 1 <= MAX_LARGO_EXTENSION)
-    return ruta.left(punto) + extension;
-  return ruta + extension;
-}
 
 QString PedirRutaGuardarApuestas(Almacen& almacen, Plataforma& plataforma,
                                  const QString& propuesto) {

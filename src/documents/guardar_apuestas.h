@@ -24,9 +24,6 @@ struct OperacionesGuardado {
   std::function<bool(const QString& ruta, QString* error)> guardarBase;
 };
 
-// `ruta` with a short extension (a "." and at most five characters ending the
-// file name) replaced by `extension`; any other name gets `extension` added.
-QString RutaConExtensionForzada(const QString& ruta, const QString& extension);
 
 // The save dialog of a bet set ("Guardar Combinación") proposing `propuesto`;
 // the chosen path with its extension forced to ".VTX", or "" when cancelled.

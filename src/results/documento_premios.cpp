@@ -59,14 +59,6 @@ QByteArray DocumentoPremiosXML(const ValoresPremios& v, const QDateTime& ahora) 
   return documento.toByteArray(1);
 }
 
-QString RutaConExtensionXml(const QString& ruta) {
-  const qsizetype barra = std::max(ruta.lastIndexOf(QLatin1Char('/')), ruta.lastIndexOf(QLatin1Char('\\')));
-  const qsizetype punto = ruta.lastIndexOf(QLatin1Char('.'));
-  QString base = ruta;
-  if (punto > barra && ruta.size() - punto - 1 <= 5) base = ruta.left(punto);
-  return base + QStringLiteral(".xml");
-}
-
 LecturaPremios LeerDocumentoPremios(const QByteArray& datos, ValoresPremios& v, QString& motivo) {
   QDomDocument documento;
   if (!CargarDocumentoXML(datos, documento, &motivo)) return LecturaPremios::NoParsea;
@@ -121,7 +113,7 @@ bool GuardarPremiosXML(Almacen& almacen, Plataforma& plataforma, const ValoresPr
   int32_t resultado = 0;
   almacen.rutaFichero = MostrarDialogoGuardar(plataforma, d, resultado);
   if (almacen.rutaFichero.trimmed().isEmpty()) return false;
-  almacen.rutaFichero = RutaConExtensionXml(almacen.rutaFichero);
+  almacen.rutaFichero = RutaConExtensionForzada(almacen.rutaFichero, QStringLiteral(".xml"));
   QString error;
   if (!EscribirFicheroCompleto(almacen.rutaFichero,
                                DocumentoPremiosXML(v, QDateTime::currentDateTime()), &error)) {

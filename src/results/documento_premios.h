@@ -25,10 +25,6 @@ struct ValoresPremios {
 // The document's bytes as the XML writer saves them.
 QByteArray DocumentoPremiosXML(const ValoresPremios& v, const QDateTime& ahora);
 
-// The chosen path with its extension (a "." and at most five characters after
-// it, in the file's name only) replaced by ".xml".
-QString RutaConExtensionXml(const QString& ruta);
-
 enum class LecturaPremios { Bien, NoParsea, Fallo };
 // Fills year, number, weekday, counts and euros from every SORTEO met (the
 // last one stands). Fallo: a missing attribute or an unknown weekday; what was

@@ -44,10 +44,4 @@ bool ProtegerGuardado(Plataforma& plataforma, const std::function<bool()>& guard
   return false;
 }
 
-QString NombreFichero(const QString& ruta) {
-  const qsizetype barra =
-      std::max(ruta.lastIndexOf(QLatin1Char('/')), ruta.lastIndexOf(QLatin1Char('\\')));
-  return ruta.mid(barra + 1);
-}
-
 }  // namespace vx

@@ -43,7 +43,5 @@ void MostrarErrorGuardarFichero(Plataforma& plataforma, const QString& descripci
 // Returns what it returned, false after an error.
 bool ProtegerGuardado(Plataforma& plataforma, const std::function<bool()>& guardado);
 
-// The file name after the last "/" or "\" of a path.
-QString NombreFichero(const QString& ruta);
 
 }  // namespace vx

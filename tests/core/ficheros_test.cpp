@@ -166,5 +166,17 @@ TEST(Ficheros, excepcionesDescritasParaLosMensajes) {
             QStringLiteral("línea 7 ilegible"));
 }
 
+// The name shown for a chosen file, and proposed again when it is saved: every
+// character but "/" belongs to it.
+TEST(Ficheros, nombreSinCarpeta) {
+  const std::pair<QString, QString> casos[] = {
+      {QStringLiteral("/home/u/base.xml"), QStringLiteral("base.xml")},
+      {QStringLiteral("/home/u/copia\\2026.xml"), QStringLiteral("copia\\2026.xml")},
+      {QStringLiteral("/home/año;1/ mis;apuestas .txt"), QStringLiteral(" mis;apuestas .txt")},
+      {QStringLiteral("base.xml"), QStringLiteral("base.xml")},
+  };
+  for (const auto& [ruta, nombre] : casos) EXPECT_EQ(NombreSinCarpeta(ruta), nombre);
+}
+
 }  // namespace
 }  // namespace vx

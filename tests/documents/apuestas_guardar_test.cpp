@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "documents/apuestas_ayuda.h"
+#include "core/ficheros.h"
 #include "documents/guardar_apuestas.h"
 #include "support/plataforma_falsa.h"
 
@@ -195,6 +196,11 @@ TEST(RutaConExtension, quitaSoloExtensionesCortas) {
       {"/a/nombre.abcdef", "/a/nombre.abcdef.VTX"},
       {"/a/nombre.abcde", "/a/nombre.VTX"},
       {"/a/nombre.", "/a/nombre.VTX"},
+      // A name that begins with a dot is no extension: ".mias" and ".prem"
+      // must not both become ".VTX".
+      {"/a/.mias", "/a/.mias.VTX"},
+      {"/a/.mias.txt", "/a/.mias.VTX"},
+      {"/a/copia\\2026", "/a/copia\\2026.VTX"},
   };
   for (const auto& [ruta, esperada] : casos)
     EXPECT_EQ(S(RutaConExtensionForzada(ruta, ".VTX")), S(esperada));

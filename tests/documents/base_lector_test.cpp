@@ -493,7 +493,8 @@ TEST(BaseGuardar, fuerzaLaExtensionXml) {
       {"/d/.perfil", "/d/.perfil.xml"},
   };
   for (const auto& c : casos)
-    EXPECT_EQ(RutaConExtensionXML(QString::fromUtf8(c.tecleado)), QString::fromUtf8(c.guardado))
+    EXPECT_EQ(RutaConExtensionForzada(QString::fromUtf8(c.tecleado), QStringLiteral(".xml")),
+              QString::fromUtf8(c.guardado))
         << c.tecleado;
 }
 

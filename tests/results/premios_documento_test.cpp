@@ -77,7 +77,7 @@ TEST(DocumentoPremios, extensionDelNombreElegido) {
       {QStringLiteral("/tmp/v1.2/premios"), QStringLiteral("/tmp/v1.2/premios.xml")},
       {QStringLiteral("/tmp/premios.backup1"), QStringLiteral("/tmp/premios.backup1.xml")},
   };
-  for (const auto& [entrada, salida] : casos) EXPECT_EQ(RutaConExtensionXml(entrada), salida) << entrada.toStdString();
+  for (const auto& [entrada, salida] : casos) EXPECT_EQ(RutaConExtensionForzada(entrada, QStringLiteral(".xml")), salida) << entrada.toStdString();
 }
 
 TEST(DocumentoPremios, guardarYAbrirPorLosDialogos) {

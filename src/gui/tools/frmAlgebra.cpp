@@ -230,7 +230,7 @@ void frmAlgebra::CargarSistema(int k, const QString& ruta) {
   s.borrar();
   MostrarSistema(k);
   QLineEdit* caja = txtFicheroASCII[static_cast<size_t>(k)];
-  caja->setText(NombreFichero(ruta));
+  caja->setText(NombreSinCarpeta(ruta));
   caja->setToolTip(ruta);
   QLabel* cuenta = txtApuCargadas[static_cast<size_t>(k)];
   try {

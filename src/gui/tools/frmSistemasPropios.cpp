@@ -194,7 +194,7 @@ void frmSistemasPropios::cmdDesdeFichero_Click() {
   const QString ruta = PedirFicheroApuestas(almacen, plataforma);
   if (ruta.isEmpty()) return;
   LimpiarOrigen();
-  txtFicheroASCII->setText(NombreFichero(ruta));
+  txtFicheroASCII->setText(NombreSinCarpeta(ruta));
   txtFicheroASCII->setToolTip(ruta);
   ReiniciarCombos();
   aparicionesOrigen_ = {};

@@ -223,7 +223,7 @@ void frmVisualizar::cmdDesdeFichero_Click() {
   const QString ruta = PedirFicheroApuestas(almacen, plataforma);
   if (ruta.isEmpty()) return;
   lblApuCargadas->setText(QStringLiteral("0"));
-  txtFicheroASCII->setText(NombreFichero(ruta));
+  txtFicheroASCII->setText(NombreSinCarpeta(ruta));
   txtFicheroASCII->setToolTip(ruta);
   LimpiarBoleto();
   BloquearControles();
