@@ -5,9 +5,13 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 
 #include "gui/aplicacion.h"
 #include "gui/main/frmPrincipal.h"
+#include "platform/qt/plataforma_qt.h"
 #include "support/plataforma_falsa.h"
 
 namespace vx {
@@ -28,6 +32,33 @@ TEST(Aplicacion, nombraSuEntradaDeEscritorioYLlevaSuIconoEnCadaTamano) {
     // A drawn icon, not a blank square: its corners are clear, its middle is not.
     EXPECT_EQ(qAlpha(imagen.pixel(0, t - 1)), 0);
     EXPECT_GT(qAlpha(imagen.pixel(t / 2, t / 2)), 0);
+  }
+}
+
+// A message that names a file shows the name as it is, whatever it holds.
+TEST(Aplicacion, losMensajesSeMuestranComoTextoLlano) {
+  PlataformaQt plataforma;
+  const QString texto = QStringLiteral("AVISO : (/home/u/<b>mis</b>.txt)\r\nDebe importarlo");
+  for (bool pregunta : {false, true}) {
+    SCOPED_TRACE(pregunta);
+    bool visto = false;
+    QTimer::singleShot(0, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* caja = qobject_cast<QMessageBox*>(w);
+        if (!caja || !caja->isVisible()) continue;
+        for (QLabel* l : caja->findChildren<QLabel*>()) {
+          if (l->text() != texto) continue;
+          visto = true;
+          EXPECT_EQ(l->textFormat(), Qt::PlainText);
+        }
+        caja->reject();
+      }
+    });
+    if (pregunta)
+      plataforma.preguntarSiNo(texto, Icono::Pregunta);
+    else
+      plataforma.mostrarMensaje(texto, Icono::Exclamacion);
+    EXPECT_TRUE(visto);
   }
 }
 

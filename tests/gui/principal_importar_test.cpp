@@ -6,8 +6,11 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+#include <QWindow>
 #include <memory>
 
 #include "core/almacen.h"
@@ -57,6 +60,44 @@ TEST(ImportarDesdeLaVentana, elRotuloDeNumerosCuentaLosImportados) {
   importar("esto no es una apuesta\r\n");
   EXPECT_EQ(a.numApuestasImportadas, 0);
   EXPECT_EQ(v.lblTipoCombinacion->text().toStdString(), "0 Números");
+}
+
+// What a file's name holds is shown as it is: markup is not read as markup,
+// nor "[*]" as the title's unsaved-changes mark.
+TEST(ImportarDesdeLaVentana, losNombresSeMuestranTalCual) {
+  auto propia = std::make_unique<prueba::PlataformaFalsa>();
+  prueba::PlataformaFalsa& plataforma = *propia;
+  Aplicacion app(std::move(propia));
+  frmPrincipal& v = app.ventanaPrincipal();
+  v.show();
+  v.chkReintegros->setChecked(false);
+  // What a tooltip shows of its text.
+  auto mostrado = [](const QString& ayuda) {
+    if (!Qt::mightBeRichText(ayuda)) return ayuda;
+    QTextDocument d;
+    d.setHtml(ayuda);
+    return d.toPlainText();
+  };
+
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("<b>mis &lt;[*].txt"));
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("010203040506\r\n");
+  f.close();
+  plataforma.dialogos.push_back({true, {ruta}, 1});
+  v.cboTipoCombinacion->setCurrentIndex(2);
+  emit v.cboTipoCombinacion->activated(2);
+  ASSERT_EQ(app.almacen().numApuestasImportadas, 1) << plataforma.ultimoMensaje().toStdString();
+  EXPECT_EQ(v.txtFicheroASCII->text(), QStringLiteral("<b>mis &lt;[*].txt"));
+  EXPECT_EQ(mostrado(v.txtFicheroASCII->toolTip()), ruta);
+  // An ordinary path stays the tooltip's very text.
+  EXPECT_EQ(mostrado(QStringLiteral("/home/u/apuestas.txt")), QStringLiteral("/home/u/apuestas.txt"));
+
+  app.almacen().nombreBase = QStringLiteral("copia[*].xml");
+  v.ActualizarTitulo();
+  ASSERT_NE(v.windowHandle(), nullptr);
+  EXPECT_EQ(v.windowHandle()->title(), QStringLiteral("VELTRAMIX 11.2 - Fichero : copia[*].xml"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QTextDocument>
 
 namespace vx {
 namespace {
@@ -32,6 +33,10 @@ EtiquetaValor::EtiquetaValor(const QString& titulo, const QString& texto, QWidge
     return true;
   }();
   (void)instalada;
+}
+
+QString AyudaLiteral(const QString& texto) {
+  return Qt::mightBeRichText(texto) ? Qt::convertFromPlainText(texto, Qt::WhiteSpaceNoWrap) : texto;
 }
 
 }  // namespace vx

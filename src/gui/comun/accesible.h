@@ -19,4 +19,8 @@ class EtiquetaValor : public QLabel {
   QString titulo_;
 };
 
+// A tooltip that shows `texto` as it is. Qt reads a tooltip as markup when it
+// looks like some, and a file's name may ("<b>", "&lt;").
+QString AyudaLiteral(const QString& texto);
+
 }  // namespace vx

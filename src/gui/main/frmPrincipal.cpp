@@ -476,7 +476,11 @@ void frmPrincipal::seleccionarJuego(Almacen& almacen, int indice) {
   cboTipoJuego_Click();
 }
 
-void frmPrincipal::ActualizarTitulo() { setWindowTitle(TituloPrincipal(almacen_)); }
+void frmPrincipal::ActualizarTitulo() {
+  // The Base's name may hold "[*]", which Qt takes for the unsaved-changes
+  // mark unless doubled.
+  setWindowTitle(TituloPrincipal(almacen_).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+}
 
 void frmPrincipal::MostrarContadores() {
   lblTipoCombinacion->setText(QString::number(almacen_.contadorNumeros) +
@@ -527,7 +531,7 @@ void frmPrincipal::AplicarEstadoControles() {
   txtFicheroASCII->setVisible(importado);
   const QString ruta = almacen_.ficheroImportado;
   txtFicheroASCII->setText(ruta.isEmpty() ? QString() : ruta.section(QLatin1Char('/'), -1));
-  txtFicheroASCII->setToolTip(ruta);
+  txtFicheroASCII->setToolTip(AyudaLiteral(ruta));
   ActualizarMenus();
 }
 

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <exception>
 
+#include "gui/comun/accesible.h"
 #include "gui/filters/frmFiltroSORTEOSANTERIORES.h"
 #include "results/historico.h"
 
@@ -558,7 +559,7 @@ void frmEscrutar::CargarFichero() {
   const QString ruta = almacen_.rutaFichero;
   lblApuCombinacionNueva->setText(QStringLiteral("0"));
   txtFicheroASCII->setText(QFileInfo(ruta).fileName());
-  txtFicheroASCII->setToolTip(ruta);
+  txtFicheroASCII->setToolTip(AyudaLiteral(ruta));
   BloquearControles();
   const bool cifrado = EsFicheroCifrado(ruta);
   filasFuente_ = 0;

@@ -23,6 +23,7 @@
 #include "core/informe.h"
 #include "core/teclas.h"
 #include "documents/importar_apuestas.h"
+#include "gui/comun/accesible.h"
 #include "gui/comun/filtro_teclas.h"
 #include "gui/filters/imagenes_filtro.h"
 #include "gui/results/frmMultiEscrutinioMenu.h"
@@ -266,7 +267,7 @@ void frmMultiEscrutinioEstadistico::cmdDesdeFichero_Click() {
   if (almacen_.rutaFichero.trimmed().isEmpty()) return;
   lblApuCargadas->setText(QStringLiteral("0"));
   txtFicheroASCII->setText(QFileInfo(almacen_.rutaFichero).fileName());
-  txtFicheroASCII->setToolTip(almacen_.rutaFichero);
+  txtFicheroASCII->setToolTip(AyudaLiteral(almacen_.rutaFichero));
   BloquearControles();
   const int32_t n = ImportarFicheroApuestas(
       almacen_, plataforma_, almacen_.rutaFichero, apuestasCargadas_, false,

@@ -23,6 +23,7 @@
 #include "core/informe.h"
 #include "documents/fichero_texto.h"
 #include "documents/importar_apuestas.h"
+#include "gui/comun/accesible.h"
 #include "gui/filters/imagenes_filtro.h"
 #include "gui/results/frmMultiEscrutinioMenu.h"
 #include "platform/api/plataforma.h"
@@ -208,7 +209,7 @@ void frmMultiEscrutinioMultiFichero::cmdDesdeFicheroSORTEOS_Click() {
   BloquearControles();
   lblApuCargadas->setText(QStringLiteral("0"));
   txtFicheroASCIISORTEOS->setText(QFileInfo(almacen_.rutaFichero).fileName());
-  txtFicheroASCIISORTEOS->setToolTip(almacen_.rutaFichero);
+  txtFicheroASCIISORTEOS->setToolTip(AyudaLiteral(almacen_.rutaFichero));
   const int32_t n = ImportarASCIISinReintegros(
       almacen_, plataforma_, almacen_.rutaFichero, combinacionesSorteos_,
       [this](int64_t hechas, int64_t) { lblApuCargadas->setText(FormatoMiles(hechas)); });

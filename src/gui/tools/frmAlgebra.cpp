@@ -19,6 +19,7 @@
 #include "core/ficheros.h"
 #include "core/formato.h"
 #include "documents/lectura_apuestas.h"
+#include "gui/comun/accesible.h"
 #include "gui/filters/imagenes_filtro.h"
 #include "gui/main/etiqueta_pulsable.h"
 #include "gui/main/frmPrincipal.h"
@@ -231,7 +232,7 @@ void frmAlgebra::CargarSistema(int k, const QString& ruta) {
   MostrarSistema(k);
   QLineEdit* caja = txtFicheroASCII[static_cast<size_t>(k)];
   caja->setText(NombreSinCarpeta(ruta));
-  caja->setToolTip(ruta);
+  caja->setToolTip(AyudaLiteral(ruta));
   QLabel* cuenta = txtApuCargadas[static_cast<size_t>(k)];
   try {
     CargarSistemaAlgebra(almacen, plataforma, ruta, s, [cuenta](int64_t hechas, int64_t) {

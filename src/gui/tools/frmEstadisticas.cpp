@@ -21,6 +21,7 @@
 #include "core/dialogos.h"
 #include "core/ficheros.h"
 #include "core/teclas.h"
+#include "gui/comun/accesible.h"
 #include "gui/comun/filtro_teclas.h"
 #include "gui/comun/trabajo_ventana.h"
 #include "gui/filters/imagenes_filtro.h"
@@ -261,7 +262,7 @@ QFrame* frmEstadisticas::ShapeBorde(int i) const { return bordes_->marco(i); }
 
 void frmEstadisticas::MostrarDatos() {
   txtFicheroASCII->setText(datos_.rutaFichero);
-  txtFicheroASCII->setToolTip(datos_.rutaFichero);
+  txtFicheroASCII->setToolTip(AyudaLiteral(datos_.rutaFichero));
   lblSorteosCargados->setText(QString::number(datos_.sorteos.n));
   lblTemporadaDESDE->setText(datos_.temporadaDesde);
   lblSorteoDESDE->setText(datos_.sorteoDesde);

@@ -20,6 +20,7 @@
 #include "core/formato.h"
 #include "documents/importar_apuestas.h"
 #include "documents/lectura_apuestas.h"
+#include "gui/comun/accesible.h"
 #include "gui/main/etiqueta_pulsable.h"
 #include "platform/api/plataforma.h"
 #include "tools/ficheros_herramientas.h"
@@ -195,7 +196,7 @@ void frmSistemasPropios::cmdDesdeFichero_Click() {
   if (ruta.isEmpty()) return;
   LimpiarOrigen();
   txtFicheroASCII->setText(NombreSinCarpeta(ruta));
-  txtFicheroASCII->setToolTip(ruta);
+  txtFicheroASCII->setToolTip(AyudaLiteral(ruta));
   ReiniciarCombos();
   aparicionesOrigen_ = {};
   apuestasOrigen_.borrar();

@@ -15,6 +15,7 @@
 #include "core/formato.h"
 #include "documents/importar_apuestas.h"
 #include "documents/lectura_apuestas.h"
+#include "gui/comun/accesible.h"
 #include "gui/comun/filtro_teclas.h"
 #include "platform/api/plataforma.h"
 #include "tools/ficheros_herramientas.h"
@@ -224,7 +225,7 @@ void frmVisualizar::cmdDesdeFichero_Click() {
   if (ruta.isEmpty()) return;
   lblApuCargadas->setText(QStringLiteral("0"));
   txtFicheroASCII->setText(NombreSinCarpeta(ruta));
-  txtFicheroASCII->setToolTip(ruta);
+  txtFicheroASCII->setToolTip(AyudaLiteral(ruta));
   LimpiarBoleto();
   BloquearControles();
   try {

@@ -51,11 +51,14 @@ QWidget* PlataformaQt::padre() const {
 
 void PlataformaQt::mostrarMensaje(const QString& texto, Icono icono) {
   QMessageBox caja(iconoQt(icono), TITULO_MENSAJES, texto, QMessageBox::Ok, padre());
+  // Messages often name a file, and a name may look like markup ("<b>").
+  caja.setTextFormat(Qt::PlainText);
   caja.exec();
 }
 
 bool PlataformaQt::preguntarSiNo(const QString& texto, Icono icono) {
   QMessageBox caja(iconoQt(icono), TITULO_MENSAJES, texto, QMessageBox::NoButton, padre());
+  caja.setTextFormat(Qt::PlainText);
   QPushButton* si = caja.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
   QPushButton* no = caja.addButton(QStringLiteral("No"), QMessageBox::NoRole);
   caja.setDefaultButton(no);
