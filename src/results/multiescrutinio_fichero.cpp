@@ -46,7 +46,9 @@ void Columna(QByteArray& destino, int64_t valor, int ancho, int blancos) {
 }  // namespace
 
 QString InicioFilaResumen(const QString& ruta, int64_t apuestas) {
-  return QFileInfo(ruta).fileName().left(26).leftJustified(26) + QLatin1Char(' ') +
+  QString nombre = QFileInfo(ruta).fileName().left(26);
+  if (nombre.size() == 26 && nombre.back().isHighSurrogate()) nombre.chop(1);
+  return nombre.leftJustified(26) + QLatin1Char(' ') +
          FormatoMiles(apuestas).leftJustified(10) + QLatin1Char(' ');
 }
 

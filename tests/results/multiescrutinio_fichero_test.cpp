@@ -130,6 +130,9 @@ TEST(MultiEscrutinioFichero, formatoDeLineasYFilas) {
   EXPECT_EQ(CABECERA_RESUMEN_PREMIOS.size(), 101);
   const QString inicio = InicioFilaResumen(QStringLiteral("/datos/un nombre de fichero muy largo.txt"), 12345);
   EXPECT_EQ(inicio, QStringLiteral("un nombre de fichero muy l 12.345     "));
+  // A character beyond 16 bits at the cut is left out whole, never halved.
+  const QString largo = QStringLiteral("/d/") + QString(25, QLatin1Char('a')) + QStringLiteral("\U0001F340.txt");
+  EXPECT_EQ(InicioFilaResumen(largo, 1), QString(25, QLatin1Char('a')) + QStringLiteral("  1          "));
   EXPECT_EQ(TotalesFilaResumen(TotalesAciertos{0, 1, 2, 3, 4, 5, 1234567890}),
             QStringLiteral("1234567890 5         4         3         2         1         0         "));
 }
