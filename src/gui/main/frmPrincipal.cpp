@@ -25,6 +25,7 @@
 #include <cmath>
 
 #include "core/almacen.h"
+#include "core/ficheros.h"
 #include "core/formato.h"
 #include "documents/guardar_apuestas.h"
 #include "documents/importar_apuestas.h"
@@ -530,7 +531,7 @@ void frmPrincipal::AplicarEstadoControles() {
                                          : QStringLiteral("Apuestas en Directo"));
   txtFicheroASCII->setVisible(importado);
   const QString ruta = almacen_.ficheroImportado;
-  txtFicheroASCII->setText(ruta.isEmpty() ? QString() : ruta.section(QLatin1Char('/'), -1));
+  txtFicheroASCII->setText(NombreSinCarpeta(ruta));
   txtFicheroASCII->setToolTip(AyudaLiteral(ruta));
   ActualizarMenus();
 }
