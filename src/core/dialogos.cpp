@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/ficheros.h"
 #include "platform/api/plataforma.h"
 
 namespace vx {
@@ -58,11 +59,11 @@ static QString aplicarRespuesta(const RespuestaDialogo& r, TDialogoFichero& d, i
   if (multi && r.rutas.size() > 1) {
     QStringList partes;
     partes << QDir::toNativeSeparators(QFileInfo(r.rutas.first()).absolutePath());
-    for (const QString& ruta : r.rutas) partes << QFileInfo(ruta).fileName();
+    for (const QString& ruta : r.rutas) partes << NombreSinCarpeta(ruta);
     d.nombreFichero = partes.join(QLatin1Char(';'));
   } else {
     d.nombreFichero = r.rutas.first();
-    d.tituloFichero = QFileInfo(r.rutas.first()).fileName();
+    d.tituloFichero = NombreSinCarpeta(r.rutas.first());
   }
   return d.nombreFichero;
 }

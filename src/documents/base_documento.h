@@ -75,5 +75,4 @@ void AbrirBaseXML(Almacen& almacen, Plataforma& plataforma, VistaBase* vista = n
 // EN XML (<reason>)", the file already there left as it was.
 bool GuardarBaseXML(Almacen& almacen, Plataforma& plataforma, VistaBase* vista = nullptr);
 
-
 }  // namespace vx

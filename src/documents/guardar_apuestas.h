@@ -24,7 +24,6 @@ struct OperacionesGuardado {
   std::function<bool(const QString& ruta, QString* error)> guardarBase;
 };
 
-
 // The save dialog of a bet set ("Guardar Combinación") proposing `propuesto`;
 // the chosen path with its extension forced to ".VTX", or "" when cancelled.
 // rutaFichero keeps what the dialog returned.

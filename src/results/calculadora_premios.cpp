@@ -1,12 +1,12 @@
 #include "results/calculadora_premios.h"
 
 #include <QDate>
-#include <QFileInfo>
 #include <QStringList>
 #include <cmath>
 #include <limits>
 
 #include "core/almacen.h"
+#include "core/ficheros.h"
 #include "core/formato.h"
 
 namespace vx {
@@ -92,7 +92,7 @@ QString TextoComplementario(int complementario) {
 }
 
 QString CombinacionEscrutada(const Almacen& almacen) {
-  if (almacen.tipoPronostico == 2) return QFileInfo(almacen.ficheroImportado).fileName();
+  if (almacen.tipoPronostico == 2) return NombreSinCarpeta(almacen.ficheroImportado);
   return almacen.nombreBase;
 }
 

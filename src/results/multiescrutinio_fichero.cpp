@@ -1,9 +1,9 @@
 #include "results/multiescrutinio_fichero.h"
 
-#include <QFileInfo>
 #include <QStringList>
 
 #include "core/almacen.h"
+#include "core/ficheros.h"
 #include "core/formato.h"
 #include "core/informe.h"
 #include "documents/importar_apuestas.h"
@@ -46,7 +46,7 @@ void Columna(QByteArray& destino, int64_t valor, int ancho, int blancos) {
 }  // namespace
 
 QString InicioFilaResumen(const QString& ruta, int64_t apuestas) {
-  QString nombre = QFileInfo(ruta).fileName().left(26);
+  QString nombre = NombreSinCarpeta(ruta).left(26);
   if (nombre.size() == 26 && nombre.back().isHighSurrogate()) nombre.chop(1);
   return nombre.leftJustified(26) + QLatin1Char(' ') +
          FormatoMiles(apuestas).leftJustified(10) + QLatin1Char(' ');
@@ -135,7 +135,7 @@ QString EjecutarMultiEscrutinio(Almacen& almacen, Plataforma& plataforma,
         almacen, plataforma, ruta, apuestas, false,
         [&control](int64_t hechas, int64_t) { control.mostrarImportando(FormatoMiles(hechas)); });
     if (detallado) {
-      informe += QStringLiteral("Fichero %1: ").arg(i) + QFileInfo(ruta).fileName() + kFin;
+      informe += QStringLiteral("Fichero %1: ").arg(i) + NombreSinCarpeta(ruta) + kFin;
       informe += QStringLiteral("Apuestas Fichero %1: ").arg(i) + FormatoMiles(n) + kFin;
     } else {
       informe += InicioFilaResumen(ruta, n);

@@ -43,5 +43,4 @@ void MostrarErrorGuardarFichero(Plataforma& plataforma, const QString& descripci
 // Returns what it returned, false after an error.
 bool ProtegerGuardado(Plataforma& plataforma, const std::function<bool()>& guardado);
 
-
 }  // namespace vx

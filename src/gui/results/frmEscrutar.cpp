@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -558,7 +557,7 @@ void frmEscrutar::cmdDesdeFichero_Click() {
 void frmEscrutar::CargarFichero() {
   const QString ruta = almacen_.rutaFichero;
   lblApuCombinacionNueva->setText(QStringLiteral("0"));
-  txtFicheroASCII->setText(QFileInfo(ruta).fileName());
+  txtFicheroASCII->setText(NombreSinCarpeta(ruta));
   txtFicheroASCII->setToolTip(AyudaLiteral(ruta));
   BloquearControles();
   const bool cifrado = EsFicheroCifrado(ruta);

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,6 +18,7 @@
 
 #include "core/almacen.h"
 #include "core/dialogos.h"
+#include "core/ficheros.h"
 #include "core/formato.h"
 #include "core/informe.h"
 #include "core/teclas.h"
@@ -266,7 +266,7 @@ void frmMultiEscrutinioEstadistico::cmdDesdeFichero_Click() {
   almacen_.rutaFichero = MostrarDialogoAbrir(plataforma_, d, resultado);
   if (almacen_.rutaFichero.trimmed().isEmpty()) return;
   lblApuCargadas->setText(QStringLiteral("0"));
-  txtFicheroASCII->setText(QFileInfo(almacen_.rutaFichero).fileName());
+  txtFicheroASCII->setText(NombreSinCarpeta(almacen_.rutaFichero));
   txtFicheroASCII->setToolTip(AyudaLiteral(almacen_.rutaFichero));
   BloquearControles();
   const int32_t n = ImportarFicheroApuestas(

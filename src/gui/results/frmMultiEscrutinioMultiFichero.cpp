@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,6 +18,7 @@
 
 #include "core/almacen.h"
 #include "core/dialogos.h"
+#include "core/ficheros.h"
 #include "core/formato.h"
 #include "core/informe.h"
 #include "documents/fichero_texto.h"
@@ -208,7 +208,7 @@ void frmMultiEscrutinioMultiFichero::cmdDesdeFicheroSORTEOS_Click() {
   if (almacen_.rutaFichero.isEmpty()) return;
   BloquearControles();
   lblApuCargadas->setText(QStringLiteral("0"));
-  txtFicheroASCIISORTEOS->setText(QFileInfo(almacen_.rutaFichero).fileName());
+  txtFicheroASCIISORTEOS->setText(NombreSinCarpeta(almacen_.rutaFichero));
   txtFicheroASCIISORTEOS->setToolTip(AyudaLiteral(almacen_.rutaFichero));
   const int32_t n = ImportarASCIISinReintegros(
       almacen_, plataforma_, almacen_.rutaFichero, combinacionesSorteos_,
