@@ -39,7 +39,6 @@ static PeticionDialogo peticionDe(const TDialogoFichero& d) {
   p.filtros = ConvertirFiltro(d.filtro);
   p.indiceFiltro = d.indiceFiltro < 1 ? 1 : d.indiceFiltro;
   p.nombrePropuesto = d.nombreFichero;
-  p.extensionDefecto = d.extensionDefecto;
   p.directorioInicial = d.directorioInicial;
   p.multiSeleccion = d.multiSeleccion;
   return p;
@@ -75,13 +74,33 @@ QString MostrarDialogoAbrir(Plataforma& plataforma, TDialogoFichero& dialogo, in
   return aplicarRespuesta(r, dialogo, resultado, multi);
 }
 
-QString MostrarDialogoGuardar(Plataforma& plataforma, TDialogoFichero& dialogo,
-                              int32_t& resultado) {
+QString PreguntaReemplazar(const QString& ruta) {
+  return QStringLiteral("El fichero %1 ya existe. ¿Desea reemplazarlo?").arg(NombreSinCarpeta(ruta));
+}
+
+QString MostrarDialogoGuardar(Plataforma& plataforma, TDialogoFichero& dialogo, int32_t& resultado,
+                              const QString& extension) {
   PeticionDialogo p = peticionDe(dialogo);
   p.multiSeleccion = false;
-  const RespuestaDialogo r = plataforma.dialogoGuardar(p);
+  p.extensionDefecto = extension.startsWith(QLatin1Char('.')) ? extension.mid(1) : extension;
+  RespuestaDialogo r = plataforma.dialogoGuardar(p);
   dialogo.multiSeleccion = false;
-  return aplicarRespuesta(r, dialogo, resultado, false);
+  QString destino;
+  // A blank answer names no file: the callers take it for a cancel.
+  if (r.aceptado && !r.rutas.isEmpty() && !r.rutas.first().trimmed().isEmpty()) {
+    const QString elegida = r.rutas.first();
+    destino = RutaConExtensionForzada(elegida, extension);
+    // The dialog asked before replacing the name it answered, never this one.
+    // A folder is left to the save, which refuses it with its own message.
+    const QFileInfo info(destino);
+    if (destino != elegida && info.exists() && !info.isDir() &&
+        !plataforma.preguntarSiNo(PreguntaReemplazar(destino), Icono::Pregunta)) {
+      r = RespuestaDialogo{};
+      destino.clear();
+    }
+  }
+  aplicarRespuesta(r, dialogo, resultado, false);
+  return destino;
 }
 
 QString CortarEnNulo(const QString& texto) {

@@ -21,7 +21,6 @@ struct TDialogoFichero {
   // must be read from here: a name may hold the ";" that joins
   // `nombreFichero`.
   QStringList rutasElegidas;
-  QString extensionDefecto;   // save only
   bool multiSeleccion = false;  // open only; applies to one call
   QString directorioInicial;
   QString titulo;
@@ -32,13 +31,27 @@ struct TDialogoFichero {
 // ";" become a space-separated list.
 QStringList ConvertirFiltro(const QString& filtro);
 
-// Both set `resultado` (0 on cancel), fill the record's out fields and return
+// Sets `resultado` (0 on cancel), fills the record's out fields and returns
 // the chosen path. Several chosen files come back as the folder followed by
 // the file names, separated by ";" (for display only: `rutasElegidas` holds
 // them whole). The multi-select flag is cleared after the call, so it never
 // leaks into the next dialog.
 QString MostrarDialogoAbrir(Plataforma& plataforma, TDialogoFichero& dialogo, int32_t& resultado);
-QString MostrarDialogoGuardar(Plataforma& plataforma, TDialogoFichero& dialogo, int32_t& resultado);
+
+// The save dialog of a file whose name always ends in `extension` (".VTX",
+// ".xml", ".txt"). The desktop's dialog is told the extension, so a name typed
+// without one is completed and confirmed there; it returns the path the file
+// is to be written to: the dialog's answer through RutaConExtensionForzada.
+// The dialog only asked about the name it answered. When forcing the
+// extension names another file and that file exists, the question
+// PreguntaReemplazar is asked here, and "No" ends as a cancelled dialog
+// does: "" returned, `resultado` 0, the record's out fields cleared. Otherwise
+// the record's out fields hold the dialog's own answer.
+QString MostrarDialogoGuardar(Plataforma& plataforma, TDialogoFichero& dialogo, int32_t& resultado,
+                              const QString& extension);
+
+// "El fichero <nombre> ya existe. ¿Desea reemplazarlo?"
+QString PreguntaReemplazar(const QString& ruta);
 
 // The text up to its first character 0, or all of it.
 QString CortarEnNulo(const QString& texto);

@@ -31,10 +31,10 @@ bool GuardarBaseXML(Almacen& almacen, Plataforma& plataforma, VistaBase* vista) 
   d.indiceFiltro = 1;
   d.nombreFichero = almacen.nombreBase;
   d.titulo = QStringLiteral("Guardar Fichero BASE en XML");
-  almacen.rutaFichero = MostrarDialogoGuardar(plataforma, d, almacen.resultadoDialogo);
-  if (almacen.rutaFichero.trimmed().isEmpty()) return false;
+  almacen.rutaFichero =
+      MostrarDialogoGuardar(plataforma, d, almacen.resultadoDialogo, QStringLiteral(".xml"));
+  if (almacen.rutaFichero.isEmpty()) return false;
 
-  almacen.rutaFichero = RutaConExtensionForzada(almacen.rutaFichero, QStringLiteral(".xml"));
   QString error;
   if (!GuardarDocumentoBase(almacen, almacen.rutaFichero, &error)) {
     plataforma.mostrarMensaje(MENSAJE_ERROR_GUARDAR_BASE + QStringLiteral(" (") + error + QLatin1Char(')'),

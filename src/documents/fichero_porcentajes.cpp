@@ -13,6 +13,8 @@
 namespace vx {
 namespace {
 
+const QString kExtension = QStringLiteral(".txt");
+
 void PrepararDialogo(Almacen& almacen, const QString& titulo) {
   TDialogoFichero& d = almacen.dialogoFichero;
   d.filtro = FILTRO_PORCENTAJES;
@@ -23,7 +25,7 @@ void PrepararDialogo(Almacen& almacen, const QString& titulo) {
 }  // namespace
 
 QString RutaPorcentajes(const QString& ruta) {
-  return RutaConExtensionForzada(ruta, QStringLiteral(".txt"));
+  return RutaConExtensionForzada(ruta, kExtension);
 }
 
 std::optional<double> LeerValorPorcentaje(const QString& texto) {
@@ -65,10 +67,9 @@ bool AplicarLineaPorcentajes(const QString& linea, const PonerValorNumero& poner
 void EscribirFicheroPorcentajes(Almacen& almacen, Plataforma& plataforma,
                                 const ValorNumero& valorNumero, const MensajesPorcentajes& textos) {
   PrepararDialogo(almacen, QStringLiteral("Guardar Porcentajes"));
-  almacen.rutaFichero =
-      MostrarDialogoGuardar(plataforma, almacen.dialogoFichero, almacen.resultadoDialogo);
+  almacen.rutaFichero = MostrarDialogoGuardar(plataforma, almacen.dialogoFichero,
+                                              almacen.resultadoDialogo, kExtension);
   if (almacen.rutaFichero.isEmpty()) return;
-  almacen.rutaFichero = RutaPorcentajes(almacen.rutaFichero);
 
   const auto fallo = [&](const QString& causa) {
     QString texto = textos.errorGuardar;

@@ -23,12 +23,12 @@ QString PedirRutaGuardarApuestas(Almacen& almacen, Plataforma& plataforma,
   TDialogoFichero& dialogo = almacen.dialogoFichero;
   dialogo.filtro = FILTRO_GUARDAR_APUESTAS;
   dialogo.indiceFiltro = 1;
-  dialogo.extensionDefecto.clear();
   dialogo.nombreFichero = propuesto;
   dialogo.titulo = QStringLiteral("Guardar Combinación");
-  almacen.rutaFichero = MostrarDialogoGuardar(plataforma, dialogo, almacen.resultadoDialogo);
-  if (almacen.rutaFichero.trimmed().isEmpty()) return {};
-  return RutaConExtensionForzada(almacen.rutaFichero, QStringLiteral(".VTX"));
+  const QString ruta =
+      MostrarDialogoGuardar(plataforma, dialogo, almacen.resultadoDialogo, QStringLiteral(".VTX"));
+  almacen.rutaFichero = dialogo.nombreFichero;
+  return ruta;
 }
 
 QString CabeceraApuestas(const Almacen& almacen) {

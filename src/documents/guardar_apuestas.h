@@ -25,7 +25,8 @@ struct OperacionesGuardado {
 };
 
 // The save dialog of a bet set ("Guardar Combinación") proposing `propuesto`;
-// the chosen path with its extension forced to ".VTX", or "" when cancelled.
+// the chosen path with its extension forced to ".VTX", or "" when cancelled or
+// when the player would not replace the file of that name.
 // rutaFichero keeps what the dialog returned.
 QString PedirRutaGuardarApuestas(Almacen& almacen, Plataforma& plataforma,
                                  const QString& propuesto);

@@ -111,9 +111,8 @@ bool GuardarPremiosXML(Almacen& almacen, Plataforma& plataforma, const ValoresPr
   d.titulo = QStringLiteral("Guardar Premios en formato XML");
   d.nombreFichero = QStringLiteral("Sin guardar.xml");
   int32_t resultado = 0;
-  almacen.rutaFichero = MostrarDialogoGuardar(plataforma, d, resultado);
-  if (almacen.rutaFichero.trimmed().isEmpty()) return false;
-  almacen.rutaFichero = RutaConExtensionForzada(almacen.rutaFichero, QStringLiteral(".xml"));
+  almacen.rutaFichero = MostrarDialogoGuardar(plataforma, d, resultado, QStringLiteral(".xml"));
+  if (almacen.rutaFichero.isEmpty()) return false;
   QString error;
   if (!EscribirFicheroCompleto(almacen.rutaFichero,
                                DocumentoPremiosXML(v, QDateTime::currentDateTime()), &error)) {

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
+#include <deque>
+#include <string>
 
 #include "core/dialogos.h"
 #include "core/ficheros.h"
@@ -161,14 +164,77 @@ TEST(Dialogos, filtrosYRespuestas) {
 
   p.dialogos.push_back({true, {QStringLiteral("/a/b/base.xml")}, 1});
   d.nombreFichero = QStringLiteral("Sin guardar.xml");
-  EXPECT_EQ(MostrarDialogoGuardar(p, d, resultado), QStringLiteral("/a/b/base.xml"));
+  EXPECT_EQ(MostrarDialogoGuardar(p, d, resultado, QStringLiteral(".xml")), QStringLiteral("/a/b/base.xml"));
   EXPECT_EQ(p.peticiones.back().nombrePropuesto, QStringLiteral("Sin guardar.xml"));
+  EXPECT_EQ(p.peticiones.back().extensionDefecto, QStringLiteral("xml"));
   EXPECT_FALSE(p.peticiones.back().multiSeleccion);
   EXPECT_EQ(d.tituloFichero, QStringLiteral("base.xml"));
   EXPECT_EQ(resultado, 1);
 
   EXPECT_EQ(CortarEnNulo(QStringLiteral("abc")), QStringLiteral("abc"));
   EXPECT_EQ(CortarEnNulo(QString(QChar(u'\0')) + QStringLiteral("abc")), QString());
+}
+
+// The save dialog answers one name and the file is written under another when
+// the extension is forced: replacing an existing file of that other name is
+// asked first, and declining leaves the record as a cancel does.
+TEST(Dialogos, guardarPreguntaAntesDeReemplazarElNombreConSuExtension) {
+  QTemporaryDir dir;
+  const QDir carpeta(dir.path());
+  ASSERT_TRUE(EscribirFicheroCompleto(carpeta.filePath(QStringLiteral("semana.VTX")), "x", nullptr));
+  ASSERT_TRUE(carpeta.mkdir(QStringLiteral("carpeta.VTX")));
+  struct Caso {
+    const char* tecleado;
+    std::deque<bool> sinoes;
+    const char* devuelto;  // "" for a cancel
+    bool pregunta;
+  };
+  const Caso casos[] = {
+      {"semana", {false}, "", true},
+      {"semana.txt", {false}, "", true},
+      {"semana.vtx", {true}, "semana.VTX", true},  // another name on this file system
+      {"semana", {true}, "semana.VTX", true},
+      {"semana.VTX", {}, "semana.VTX", false},  // the dialog asked about this one
+      {"nueva", {}, "nueva.VTX", false},
+      {"carpeta", {}, "carpeta.VTX", false},  // left to the save's own message
+      {"   ", {}, "", false},                 // a blank answer names no file
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tecleado);
+    prueba::PlataformaFalsa p;
+    TDialogoFichero d;
+    d.tituloFichero = QStringLiteral("antes");
+    d.indiceFiltro = 2;
+    const QString tecleado = QString::fromUtf8(c.tecleado);
+    const QString elegida = tecleado.trimmed().isEmpty() ? tecleado : carpeta.filePath(tecleado);
+    p.dialogos.push_back({true, {elegida}, 1});
+    p.respuestas = c.sinoes;
+    int32_t resultado = 7;
+    const QString ruta = MostrarDialogoGuardar(p, d, resultado, QStringLiteral(".VTX"));
+    ASSERT_EQ(p.mensajes.size(), c.pregunta ? 1u : 0u);
+    if (c.pregunta) {
+      EXPECT_TRUE(p.mensajes[0].pregunta);
+      EXPECT_EQ(p.mensajes[0].icono, Icono::Pregunta);
+      EXPECT_EQ(p.mensajes[0].texto.toStdString(),
+                "El fichero " + std::string(c.devuelto[0] ? c.devuelto : "semana.VTX") +
+                    " ya existe. ¿Desea reemplazarlo?");
+    }
+    if (c.devuelto[0] == '\0') {
+      EXPECT_TRUE(ruta.isEmpty()) << ruta.toStdString();
+      if (c.pregunta) {
+        // As after a cancelled dialog.
+        EXPECT_EQ(resultado, 0);
+        EXPECT_TRUE(d.nombreFichero.isEmpty());
+        EXPECT_TRUE(d.rutasElegidas.isEmpty());
+        EXPECT_EQ(d.tituloFichero, QStringLiteral("antes"));
+        EXPECT_EQ(d.indiceFiltro, 2);
+      }
+    } else {
+      EXPECT_EQ(ruta, carpeta.filePath(QString::fromUtf8(c.devuelto)));
+      EXPECT_EQ(resultado, 1);
+      EXPECT_EQ(d.nombreFichero, elegida);  // the dialog's own answer
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,285 @@
+// Every save that gives the chosen name its own extension, driven from its
+// window: the dialog only asked about the name it answered, so replacing the
+// file of the final name is asked before anything is written.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/ficheros.h"
+#include "gui/aplicacion.h"
+#include "gui/filters/frmFiltroCR.h"
+#include "gui/filters/frmFiltroVALORACIONES.h"
+#include "gui/generadores_apoyo.h"
+#include "gui/main/etiqueta_pulsable.h"
+#include "gui/main/frmPrincipal.h"
+#include "gui/results/frmCalculadoraPremios.h"
+#include "gui/tools/frmAlgebra.h"
+#include "gui/tools/frmGeneradorApuestas.h"
+#include "gui/tools/frmGeneradorApuestasXPorcentaje.h"
+#include "gui/tools/frmSistemasPropios.h"
+#include "gui/ventanasgrupo_apoyo.h"
+#include "support/plataforma_falsa.h"
+
+namespace vx {
+namespace {
+
+using prueba::Clic;
+using prueba::PlataformaFalsa;
+
+const QByteArray kAnterior = "lo de la semana pasada\r\n";
+
+// What the player does in the save dialog and at any question.
+struct Guion {
+  QString respuesta;          // the path the dialog answers
+  std::deque<bool> sinoes;    // answers to the questions, in order
+};
+
+// What a save left behind.
+struct Desenlace {
+  std::vector<prueba::MensajeMostrado> mensajes;
+  QString rutaFichero;  // the store's, "" as after a cancelled dialog
+};
+
+// Queues the dialog's answer and the answers to the questions that follow.
+void Responder(PlataformaFalsa& p, const Guion& g) {
+  p.mensajes.clear();
+  p.dialogos.push_back({true, {g.respuesta}, 1});
+  p.respuestas = g.sinoes;
+}
+
+Desenlace Fin(const PlataformaFalsa& p, const Almacen& a) {
+  return {p.mensajes, a.rutaFichero};
+}
+
+// The whole application, seven numbers and a reintegro marked and calculated:
+// seven final bets.
+struct Programa {
+  PlataformaFalsa* p = nullptr;
+  std::unique_ptr<Aplicacion> app;
+  Programa() {
+    auto propia = std::make_unique<PlataformaFalsa>();
+    p = propia.get();
+    app = std::make_unique<Aplicacion>(std::move(propia));
+    frmPrincipal& v = app->ventanaPrincipal();
+    v.show();
+    for (int x = 1; x <= 7; ++x) Clic(v.lblNumero[x - 1]);
+    Clic(v.lblReintegro[3]);
+    Clic(v.lblMenu[4]);  // "Cálculo de Prueba"
+    EXPECT_EQ(app->almacen().contadorReducidas, 7);
+  }
+  ~Programa() {
+    // Leaving without the question about an unsaved Base.
+    app->almacen().baseGuardada = true;
+  }
+};
+
+// A button of the main window's menu: 6 "Cálculo Definitivo", 2 "Guardar
+// fichero XML".
+Desenlace DesdeElMenu(const Guion& g, int boton) {
+  Programa programa;
+  Responder(*programa.p, g);
+  Clic(programa.app->ventanaPrincipal().lblMenu[static_cast<size_t>(boton)]);
+  return Fin(*programa.p, programa.app->almacen());
+}
+
+struct CasoGuardado {
+  const char* nombre;
+  const char* extension;  // the one the save gives every name
+  const char* otra;       // an extension the player may type instead
+  std::function<Desenlace(const Guion&)> guardar;
+  friend void PrintTo(const CasoGuardado& c, std::ostream* os) { *os << c.nombre; }
+};
+
+const CasoGuardado kCasos[] = {
+    {"CalculoDefinitivo", ".VTX", ".txt", [](const Guion& g) { return DesdeElMenu(g, 6); }},
+    {"GuardarBaseXML", ".xml", ".txt", [](const Guion& g) { return DesdeElMenu(g, 2); }},
+    {"DocumentoDePremios", ".xml", ".dat",
+     [](const Guion& g) {
+       prueba::EntornoVentanas e;
+       frmCalculadoraPremios v(e.almacen, e.plataforma, DatosEscrutinio{}, {});
+       v.txtCalculadoraEuros[4]->setText(QStringLiteral("9"));
+       Responder(e.plataforma, g);
+       v.GuardarPremiosXML();
+       return Fin(e.plataforma, e.almacen);
+     }},
+    {"PorcentajesCR", ".txt", ".csv",
+     [](const Guion& g) {
+       prueba::EntornoVentanas e;
+       frmFiltroCR v(e.almacen, e.plataforma);
+       Responder(e.plataforma, g);
+       v.imgGuardarPorcentajes_Click(1);
+       return Fin(e.plataforma, e.almacen);
+     }},
+    {"PorcentajesValoraciones", ".txt", ".csv",
+     [](const Guion& g) {
+       prueba::EntornoVentanas e;
+       prueba::MarcarPrincipal(e.almacen, 1, 10);
+       frmFiltroVALORACIONES v(e.almacen, e.plataforma);
+       v.cboPorcentaje[0]->setCurrentIndex(v.cboPorcentaje[0]->findText(QStringLiteral("100")));
+       Responder(e.plataforma, g);
+       v.cmdGuardarPorcentajes_Click();
+       return Fin(e.plataforma, e.almacen);
+     }},
+    {"GeneradorAleatorio", ".VTX", ".txt",
+     [](const Guion& g) {
+       prueba::EntornoHerramientas e;
+       frmGeneradorApuestas v(e.almacen, e.plataforma);
+       v.show();
+       for (int x : {3, 9, 14, 22, 27, 33, 40}) Clic(v.lblNumero[static_cast<size_t>(x - 1)]);
+       v.txtApuestas->setText(QStringLiteral("7"));
+       Responder(e.plataforma, g);
+       Clic(v.cmdGenerar);
+       return Fin(e.plataforma, e.almacen);
+     }},
+    {"GeneradorPorcentajes", ".VTX", ".txt",
+     [](const Guion& g) {
+       prueba::EntornoHerramientas e;
+       frmGeneradorApuestasXPorcentaje v(e.almacen, e.plataforma);
+       v.show();
+       for (int x : {1, 7, 14, 22, 35, 40}) v.cboPorcentaje[static_cast<size_t>(x - 1)]->setCurrentIndex(50);
+       v.txtApuestas->setText(QStringLiteral("5"));
+       Responder(e.plataforma, g);
+       Clic(v.cmdGenerar);
+       return Fin(e.plataforma, e.almacen);
+     }},
+    {"SistemasPropios", ".VTX", ".txt",
+     [](const Guion& g) {
+       prueba::EntornoHerramientas e;
+       frmSistemasPropios v(e.almacen, e.plataforma);
+       e.plataforma.dialogos.push_back(
+           {true, {e.FicheroTexto(QStringLiteral("origen.txt"), {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 9}})}, 1});
+       Clic(v.cmdDesdeFichero);
+       for (int d : {10, 20, 30, 31, 40, 41, 45}) Clic(v.lblNumeroFINAL[static_cast<size_t>(d - 1)]);
+       Responder(e.plataforma, g);
+       Clic(v.imgCalculoDefinitivo);
+       return Fin(e.plataforma, e.almacen);
+     }},
+    {"Algebra", ".VTX", ".txt",
+     [](const Guion& g) {
+       prueba::EntornoHerramientas e;
+       frmAlgebra v(e.almacen, e.plataforma);
+       v.CargarSistema(0, e.FicheroTexto(QStringLiteral("a.txt"), {{10, 11, 12, 13, 14, 15}}));
+       v.CargarSistema(1, e.FicheroTexto(QStringLiteral("b.txt"), {{1, 2, 3, 4, 5, 6}}));
+       v.optTipo[2]->click();
+       v.imgCalcular_Click();
+       Responder(e.plataforma, g);
+       v.imgGuardar_Click();
+       return Fin(e.plataforma, e.almacen);
+     }},
+};
+
+// Every file of the folder, hidden ones included, with its bytes.
+std::map<QString, QByteArray> Contenido(const QString& carpeta) {
+  std::map<QString, QByteArray> c;
+  const QDir dir(carpeta);
+  for (const QString& nombre : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    QFile f(dir.filePath(nombre));
+    c[nombre] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?");
+  }
+  return c;
+}
+
+std::vector<std::string> Preguntas(const Desenlace& d) {
+  std::vector<std::string> p;
+  for (const auto& m : d.mensajes)
+    if (m.pregunta) p.push_back(m.texto.toStdString());
+  return p;
+}
+
+void SinErrores(const Desenlace& d) {
+  for (const auto& m : d.mensajes)
+    EXPECT_NE(m.icono, Icono::Critico) << m.texto.toStdString();
+}
+
+class ReemplazarAlGuardar : public ::testing::TestWithParam<CasoGuardado> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    final = QStringLiteral("semana") + QString::fromLatin1(GetParam().extension);
+  }
+  Guion guion(const QString& tecleado, std::deque<bool> sinoes = {}) const {
+    return {QDir(dir.path()).filePath(tecleado), std::move(sinoes)};
+  }
+  void dejar(const QString& nombre) {
+    ASSERT_TRUE(EscribirFicheroCompleto(QDir(dir.path()).filePath(nombre), kAnterior, nullptr));
+  }
+  QByteArray leer(const QString& nombre) const {
+    QFile f(QDir(dir.path()).filePath(nombre));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+
+  QTemporaryDir dir;
+  QString final;
+};
+
+// A name typed without the extension, or with another one, in a folder that
+// already holds the final name: the question names that file; No writes
+// nothing and ends as a cancelled dialog; Yes replaces it.
+TEST_P(ReemplazarAlGuardar, preguntaAntesDeReemplazarElFicheroDelNombreFinal) {
+  const CasoGuardado& c = GetParam();
+  const std::string pregunta = "El fichero " + final.toStdString() + " ya existe. ¿Desea reemplazarlo?";
+  for (const QString& tecleado : {QStringLiteral("semana"), QStringLiteral("semana") + QString::fromLatin1(c.otra)}) {
+    SCOPED_TRACE(tecleado.toStdString());
+    QDir(dir.path()).removeRecursively();
+    QDir().mkpath(dir.path());
+    dejar(final);
+    if (tecleado != QStringLiteral("semana")) dejar(tecleado);  // never touched either way
+    const auto antes = Contenido(dir.path());
+
+    const Desenlace no = c.guardar(guion(tecleado, {false}));
+    EXPECT_EQ(Preguntas(no), std::vector<std::string>{pregunta});
+    for (const auto& m : no.mensajes) {
+      if (m.pregunta) {
+        EXPECT_EQ(m.icono, Icono::Pregunta);
+      }
+    }
+    SinErrores(no);
+    EXPECT_EQ(Contenido(dir.path()), antes);
+    EXPECT_TRUE(no.rutaFichero.isEmpty()) << no.rutaFichero.toStdString();
+
+    const Desenlace si = c.guardar(guion(tecleado, {true}));
+    EXPECT_EQ(Preguntas(si), std::vector<std::string>{pregunta});
+    SinErrores(si);
+    EXPECT_FALSE(leer(final).isEmpty());
+    EXPECT_NE(leer(final), kAnterior);
+    if (tecleado != QStringLiteral("semana")) {
+      EXPECT_EQ(leer(tecleado), kAnterior);
+    }
+  }
+}
+
+// The dialog answered the final name itself, so it has already asked; a new
+// name replaces nothing. Neither asks.
+TEST_P(ReemplazarAlGuardar, elNombreConfirmadoYUnNombreNuevoNoPreguntan) {
+  const CasoGuardado& c = GetParam();
+  dejar(final);
+  const Desenlace confirmado = c.guardar(guion(final));
+  EXPECT_TRUE(Preguntas(confirmado).empty());
+  SinErrores(confirmado);
+  EXPECT_NE(leer(final), kAnterior);
+
+  const QString nuevo = QStringLiteral("otra") + QString::fromLatin1(c.extension);
+  const Desenlace sinFichero = c.guardar(guion(QStringLiteral("otra")));
+  EXPECT_TRUE(Preguntas(sinFichero).empty());
+  SinErrores(sinFichero);
+  EXPECT_FALSE(leer(nuevo).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Guardados, ReemplazarAlGuardar, ::testing::ValuesIn(kCasos),
+                         [](const ::testing::TestParamInfo<CasoGuardado>& i) {
+                           return std::string(i.param.nombre);
+                         });
+
+}  // namespace
+}  // namespace vx
