@@ -58,6 +58,24 @@ TEST_F(TamanoPrincipal, cabeEnUnPortatilSinTaparControles) {
   EXPECT_TRUE(ventana.contains(rect(v().lblApuestasReducidas)));
 }
 
+// The save's progress line takes its place in the window from the start: a
+// first save, even a cancelled one, must not shrink the filter list under it.
+TEST_F(TamanoPrincipal, guardarNoEncogeLaListaDeFiltros) {
+  for (int x = 1; x <= 7; ++x) QTest::mouseClick(v().lblNumero[x - 1], Qt::LeftButton);
+  QTest::mouseClick(v().lblReintegro[0], Qt::LeftButton);
+  QTest::mouseClick(v().lblMenu[4], Qt::LeftButton);
+  ASSERT_EQ(a().contadorReducidas, 7);
+  const auto alto = [this] {
+    QApplication::processEvents();
+    v().layout()->activate();
+    return v().lstFiltros->height();
+  };
+  const int antes = alto();
+  QTest::mouseClick(v().lblMenu[6], Qt::LeftButton);  // the save dialog, cancelled
+  ASSERT_EQ(plataforma->peticiones.size(), 1u);
+  EXPECT_EQ(alto(), antes);
+}
+
 // Records every window that opens over the main one, with its size, and
 // closes it so the command that opened it returns.
 class VentanasAbiertas : public QObject {

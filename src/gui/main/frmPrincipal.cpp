@@ -290,6 +290,9 @@ void frmPrincipal::CrearControles() {
   derecha->addWidget(picBanner2);
 
   setCentralWidget(central);
+  // The save's progress line. Made here, so the window's size counts it: made
+  // by the first save, it would take its height from the filter list.
+  statusBar();
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
