@@ -190,10 +190,14 @@ std::map<QString, QByteArray> Contenido(const QString& carpeta) {
   return c;
 }
 
+// The questions asked, each with the question icon.
 std::vector<std::string> Preguntas(const Desenlace& d) {
   std::vector<std::string> p;
-  for (const auto& m : d.mensajes)
-    if (m.pregunta) p.push_back(m.texto.toStdString());
+  for (const auto& m : d.mensajes) {
+    if (!m.pregunta) continue;
+    EXPECT_EQ(m.icono, Icono::Pregunta) << m.texto.toStdString();
+    p.push_back(m.texto.toStdString());
+  }
   return p;
 }
 
@@ -206,7 +210,7 @@ class ReemplazarAlGuardar : public ::testing::TestWithParam<CasoGuardado> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    final = QStringLiteral("semana") + QString::fromLatin1(GetParam().extension);
+    nombreFinal = QStringLiteral("semana") + QString::fromLatin1(GetParam().extension);
   }
   Guion guion(const QString& tecleado, std::deque<bool> sinoes = {}) const {
     return {QDir(dir.path()).filePath(tecleado), std::move(sinoes)};
@@ -220,7 +224,7 @@ class ReemplazarAlGuardar : public ::testing::TestWithParam<CasoGuardado> {
   }
 
   QTemporaryDir dir;
-  QString final;
+  QString nombreFinal;
 };
 
 // A name typed without the extension, or with another one, in a folder that
@@ -228,22 +232,19 @@ class ReemplazarAlGuardar : public ::testing::TestWithParam<CasoGuardado> {
 // nothing and ends as a cancelled dialog; Yes replaces it.
 TEST_P(ReemplazarAlGuardar, preguntaAntesDeReemplazarElFicheroDelNombreFinal) {
   const CasoGuardado& c = GetParam();
-  const std::string pregunta = "El fichero " + final.toStdString() + " ya existe. ¿Desea reemplazarlo?";
-  for (const QString& tecleado : {QStringLiteral("semana"), QStringLiteral("semana") + QString::fromLatin1(c.otra)}) {
+  const std::string pregunta =
+      "El fichero " + nombreFinal.toStdString() + " ya existe. ¿Desea reemplazarlo?";
+  const QString otra = QStringLiteral("semana") + QString::fromLatin1(c.otra);
+  for (const QString& tecleado : {QStringLiteral("semana"), otra}) {
     SCOPED_TRACE(tecleado.toStdString());
     QDir(dir.path()).removeRecursively();
     QDir().mkpath(dir.path());
-    dejar(final);
+    dejar(nombreFinal);
     if (tecleado != QStringLiteral("semana")) dejar(tecleado);  // never touched either way
     const auto antes = Contenido(dir.path());
 
     const Desenlace no = c.guardar(guion(tecleado, {false}));
     EXPECT_EQ(Preguntas(no), std::vector<std::string>{pregunta});
-    for (const auto& m : no.mensajes) {
-      if (m.pregunta) {
-        EXPECT_EQ(m.icono, Icono::Pregunta);
-      }
-    }
     SinErrores(no);
     EXPECT_EQ(Contenido(dir.path()), antes);
     EXPECT_TRUE(no.rutaFichero.isEmpty()) << no.rutaFichero.toStdString();
@@ -251,8 +252,8 @@ TEST_P(ReemplazarAlGuardar, preguntaAntesDeReemplazarElFicheroDelNombreFinal) {
     const Desenlace si = c.guardar(guion(tecleado, {true}));
     EXPECT_EQ(Preguntas(si), std::vector<std::string>{pregunta});
     SinErrores(si);
-    EXPECT_FALSE(leer(final).isEmpty());
-    EXPECT_NE(leer(final), kAnterior);
+    EXPECT_FALSE(leer(nombreFinal).isEmpty());
+    EXPECT_NE(leer(nombreFinal), kAnterior);
     if (tecleado != QStringLiteral("semana")) {
       EXPECT_EQ(leer(tecleado), kAnterior);
     }
@@ -263,11 +264,11 @@ TEST_P(ReemplazarAlGuardar, preguntaAntesDeReemplazarElFicheroDelNombreFinal) {
 // name replaces nothing. Neither asks.
 TEST_P(ReemplazarAlGuardar, elNombreConfirmadoYUnNombreNuevoNoPreguntan) {
   const CasoGuardado& c = GetParam();
-  dejar(final);
-  const Desenlace confirmado = c.guardar(guion(final));
+  dejar(nombreFinal);
+  const Desenlace confirmado = c.guardar(guion(nombreFinal));
   EXPECT_TRUE(Preguntas(confirmado).empty());
   SinErrores(confirmado);
-  EXPECT_NE(leer(final), kAnterior);
+  EXPECT_NE(leer(nombreFinal), kAnterior);
 
   const QString nuevo = QStringLiteral("otra") + QString::fromLatin1(c.extension);
   const Desenlace sinFichero = c.guardar(guion(QStringLiteral("otra")));
