@@ -74,10 +74,6 @@ QString MostrarDialogoAbrir(Plataforma& plataforma, TDialogoFichero& dialogo, in
   return aplicarRespuesta(r, dialogo, resultado, multi);
 }
 
-QString PreguntaReemplazar(const QString& ruta) {
-  return QStringLiteral("El fichero %1 ya existe. ¿Desea reemplazarlo?").arg(NombreSinCarpeta(ruta));
-}
-
 QString MostrarDialogoGuardar(Plataforma& plataforma, TDialogoFichero& dialogo, int32_t& resultado,
                               const QString& extension) {
   PeticionDialogo p = peticionDe(dialogo);
@@ -94,7 +90,9 @@ QString MostrarDialogoGuardar(Plataforma& plataforma, TDialogoFichero& dialogo, 
     // A folder is left to the save, which refuses it with its own message.
     const QFileInfo info(destino);
     if (destino != elegida && info.exists() && !info.isDir() &&
-        !plataforma.preguntarSiNo(PreguntaReemplazar(destino), Icono::Pregunta)) {
+        !plataforma.preguntarSiNo(
+            QStringLiteral("El fichero %1 ya existe. ¿Desea reemplazarlo?").arg(NombreSinCarpeta(destino)),
+            Icono::Pregunta)) {
       r = RespuestaDialogo{};
       destino.clear();
     }

@@ -43,15 +43,12 @@ QString MostrarDialogoAbrir(Plataforma& plataforma, TDialogoFichero& dialogo, in
 // without one is completed and confirmed there; it returns the path the file
 // is to be written to: the dialog's answer through RutaConExtensionForzada.
 // The dialog only asked about the name it answered. When forcing the
-// extension names another file and that file exists, the question
-// PreguntaReemplazar is asked here, and "No" ends as a cancelled dialog
-// does: "" returned, `resultado` 0, the record's out fields cleared. Otherwise
-// the record's out fields hold the dialog's own answer.
+// extension names another file and that file exists, "El fichero <nombre> ya
+// existe. ¿Desea reemplazarlo?" is asked here, and "No" ends as a cancelled
+// dialog does: "" returned, `resultado` 0, the record's out fields cleared.
+// Otherwise the record's out fields hold the dialog's own answer.
 QString MostrarDialogoGuardar(Plataforma& plataforma, TDialogoFichero& dialogo, int32_t& resultado,
                               const QString& extension);
-
-// "El fichero <nombre> ya existe. ¿Desea reemplazarlo?"
-QString PreguntaReemplazar(const QString& ruta);
 
 // The text up to its first character 0, or all of it.
 QString CortarEnNulo(const QString& texto);
