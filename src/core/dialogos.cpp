@@ -74,8 +74,18 @@ QString MostrarDialogoAbrir(Plataforma& plataforma, TDialogoFichero& dialogo, in
   return aplicarRespuesta(r, dialogo, resultado, multi);
 }
 
+// True when `ruta` is an existing file the player would not replace. A folder
+// is left to the save, which refuses it with its own message.
+static bool NoReemplazar(Plataforma& plataforma, const QString& ruta) {
+  const QFileInfo info(ruta);
+  return info.exists() && !info.isDir() &&
+         !plataforma.preguntarSiNo(
+             QStringLiteral("El fichero %1 ya existe. ¿Desea reemplazarlo?").arg(NombreSinCarpeta(ruta)),
+             Icono::Pregunta);
+}
+
 QString MostrarDialogoGuardar(Plataforma& plataforma, TDialogoFichero& dialogo, int32_t& resultado,
-                              const QString& extension) {
+                              const QString& extension, const FicheroAcompanante* acompanante) {
   PeticionDialogo p = peticionDe(dialogo);
   p.multiSeleccion = false;
   p.extensionDefecto = extension.startsWith(QLatin1Char('.')) ? extension.mid(1) : extension;
@@ -86,13 +96,14 @@ QString MostrarDialogoGuardar(Plataforma& plataforma, TDialogoFichero& dialogo, 
   if (r.aceptado && !r.rutas.isEmpty() && !r.rutas.first().trimmed().isEmpty()) {
     const QString elegida = r.rutas.first();
     destino = RutaConExtensionForzada(elegida, extension);
-    // The dialog asked before replacing the name it answered, never this one.
-    // A folder is left to the save, which refuses it with its own message.
-    const QFileInfo info(destino);
-    if (destino != elegida && info.exists() && !info.isDir() &&
-        !plataforma.preguntarSiNo(
-            QStringLiteral("El fichero %1 ya existe. ¿Desea reemplazarlo?").arg(NombreSinCarpeta(destino)),
-            Icono::Pregunta)) {
+    // The dialog asked before replacing the name it answered, never these.
+    bool rechazado = destino != elegida && NoReemplazar(plataforma, destino);
+    if (!rechazado && acompanante) {
+      const QString junto = RutaConExtensionForzada(destino, acompanante->extension);
+      rechazado = !MismoFichero(junto, elegida) && !MismoFichero(junto, acompanante->enUso) &&
+                  NoReemplazar(plataforma, junto);
+    }
+    if (rechazado) {
       r = RespuestaDialogo{};
       destino.clear();
     }

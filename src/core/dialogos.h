@@ -47,8 +47,19 @@ QString MostrarDialogoAbrir(Plataforma& plataforma, TDialogoFichero& dialogo, in
 // existe. ¿Desea reemplazarlo?" is asked here, and "No" ends as a cancelled
 // dialog does: "" returned, `resultado` 0, the record's out fields cleared.
 // Otherwise the record's out fields hold the dialog's own answer.
+//
+// `acompanante`: a file the save writes beside the chosen one, under the same
+// name with its own extension. When that file exists it is asked about the
+// same way, unless it is `enUso` (the player's own, replaced as intended) or
+// the name the dialog answered (the dialog asked already); each file is asked
+// about once, and "No" to either question writes neither.
+struct FicheroAcompanante {
+  QString extension;
+  QString enUso;
+};
 QString MostrarDialogoGuardar(Plataforma& plataforma, TDialogoFichero& dialogo, int32_t& resultado,
-                              const QString& extension);
+                              const QString& extension,
+                              const FicheroAcompanante* acompanante = nullptr);
 
 // The text up to its first character 0, or all of it.
 QString CortarEnNulo(const QString& texto);

@@ -293,4 +293,12 @@ QString RutaConExtensionForzada(const QString& ruta, const QString& extension) {
   return ruta + extension;
 }
 
+bool MismoFichero(const QString& a, const QString& b) {
+  if (a.isEmpty() || b.isEmpty()) return false;
+  const QFileInfo ia(a);
+  const QFileInfo ib(b);
+  if (ia.exists() && ib.exists()) return ia.canonicalFilePath() == ib.canonicalFilePath();
+  return QDir::cleanPath(ia.absoluteFilePath()) == QDir::cleanPath(ib.absoluteFilePath());
+}
+
 }  // namespace vx

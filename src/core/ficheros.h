@@ -70,6 +70,10 @@ QString NombreSinCarpeta(const QString& ruta);
 // cut, and here it can only keep an extension from being replaced.
 QString RutaConExtensionForzada(const QString& ruta, const QString& extension);
 
+// Whether two paths name one file: the same file once links are followed when
+// both exist, else the same absolute path. An empty path names no file.
+bool MismoFichero(const QString& a, const QString& b);
+
 // Text files: UTF-8, or Windows-1252 when the bytes are not valid UTF-8.
 QString DecodificarTexto(const QByteArray& bytes);
 // UTF-8 with every line end made CRLF.

@@ -233,6 +233,7 @@ void AbrirBaseXML(Almacen& almacen, Plataforma& plataforma, VistaBase* vista) {
   try {
     CrearNuevaBase(almacen, &v);
     almacen.nombreBase = NombreSinCarpeta(ruta);
+    almacen.rutaBase = ruta;
   } catch (const std::exception&) {
     plataforma.mostrarMensaje(MENSAJE_ERROR_ABRIR_BASE, Icono::Critico);
     return;

@@ -17,6 +17,7 @@ void CrearNuevaBase(Almacen& almacen, VistaBase* vista) {
   }
   almacen.InicializarFiltros();
   almacen.nombreBase = NOMBRE_BASE_NUEVA;
+  almacen.rutaBase.clear();
   almacen.filtroActivo.fill(false);
   almacen.eliminadasPorFiltro.fill(SIN_CUENTA);
   almacen.combinacionGanadora.fill(0);
@@ -42,6 +43,7 @@ bool GuardarBaseXML(Almacen& almacen, Plataforma& plataforma, VistaBase* vista) 
     return false;
   }
   almacen.nombreBase = NombreSinCarpeta(almacen.rutaFichero);
+  almacen.rutaBase = almacen.rutaFichero;
   almacen.baseGuardada = true;
   if (vista) vista->refrescar();
   return true;

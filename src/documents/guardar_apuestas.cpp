@@ -19,14 +19,16 @@ void MostrarErrorGuardar(Plataforma& plataforma, const QString& descripcion) {
 }  // namespace
 
 QString PedirRutaGuardarApuestas(Almacen& almacen, Plataforma& plataforma,
-                                 const QString& propuesto) {
+                                 const QString& propuesto,
+                                 const FicheroAcompanante* acompanante) {
   TDialogoFichero& dialogo = almacen.dialogoFichero;
   dialogo.filtro = FILTRO_GUARDAR_APUESTAS;
   dialogo.indiceFiltro = 1;
   dialogo.nombreFichero = propuesto;
   dialogo.titulo = QStringLiteral("Guardar Combinación");
   const QString ruta =
-      MostrarDialogoGuardar(plataforma, dialogo, almacen.resultadoDialogo, QStringLiteral(".VTX"));
+      MostrarDialogoGuardar(plataforma, dialogo, almacen.resultadoDialogo, QStringLiteral(".VTX"),
+                            acompanante);
   almacen.rutaFichero = dialogo.nombreFichero;
   return ruta;
 }
@@ -67,8 +69,11 @@ void GuardarCombinacion(Almacen& almacen, Plataforma& plataforma,
 
   QString propuesto = almacen.nombreBase;
   if (propuesto.contains(QLatin1Char('.'))) propuesto.truncate(propuesto.lastIndexOf(QLatin1Char('.')));
+  // The Base goes beside the bets: another file of its name is asked about
+  // before anything is written; the Base in use is the player's own.
+  const FicheroAcompanante base{QStringLiteral(".xml"), almacen.rutaBase};
   const QString rutaApuestas =
-      PedirRutaGuardarApuestas(almacen, plataforma, propuesto + QStringLiteral(".VTX"));
+      PedirRutaGuardarApuestas(almacen, plataforma, propuesto + QStringLiteral(".VTX"), &base);
 
   auto bloquear = [&](bool b) {
     almacen.enProceso = b;
@@ -92,6 +97,7 @@ void GuardarCombinacion(Almacen& almacen, Plataforma& plataforma,
       MostrarErrorGuardar(plataforma, error);
     } else {
       almacen.baseGuardada = true;
+      almacen.rutaBase = almacen.rutaFichero;
     }
   }
   bloquear(false);

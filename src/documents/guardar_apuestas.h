@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+#include "core/dialogos.h"
 #include "documents/avisos_ventana.h"
 
 namespace vx {
@@ -26,10 +27,11 @@ struct OperacionesGuardado {
 
 // The save dialog of a bet set ("Guardar Combinación") proposing `propuesto`;
 // the chosen path with its extension forced to ".VTX", or "" when cancelled or
-// when the player would not replace the file of that name.
-// rutaFichero keeps what the dialog returned.
+// when the player would not replace the file of that name (or `acompanante`,
+// written beside it). rutaFichero keeps what the dialog returned.
 QString PedirRutaGuardarApuestas(Almacen& almacen, Plataforma& plataforma,
-                                 const QString& propuesto);
+                                 const QString& propuesto,
+                                 const FicheroAcompanante* acompanante = nullptr);
 
 // The marked numbers 1..maxNumeroJuego, ascending, two digits each, run
 // together: the header of the saved bet file.

@@ -237,5 +237,70 @@ TEST(Dialogos, guardarPreguntaAntesDeReemplazarElNombreConSuExtension) {
   }
 }
 
+// A file written beside the chosen one is asked about too, once, unless it is
+// the player's own file in use or the name the dialog answered.
+TEST(Dialogos, guardarPreguntaPorElFicheroAcompananteSalvoElEnUso) {
+  QTemporaryDir dir;
+  QTemporaryDir otra;
+  const QDir carpeta(dir.path());
+  for (const char* nombre : {"x.xml", "v.VTX", "v.xml"})
+    ASSERT_TRUE(EscribirFicheroCompleto(carpeta.filePath(QString::fromLatin1(nombre)), "x", nullptr));
+  ASSERT_TRUE(QFile::link(carpeta.filePath(QStringLiteral("x.xml")),
+                          carpeta.filePath(QStringLiteral("enlace.xml"))));
+  ASSERT_TRUE(carpeta.mkdir(QStringLiteral("carpeta.xml")));
+  const QString x = carpeta.filePath(QStringLiteral("x.xml"));
+  struct Caso {
+    const char* tecleado;
+    QString enUso;
+    std::deque<bool> sinoes;
+    std::vector<const char*> preguntas;  // the files asked about, in order
+    bool escribe;
+  };
+  const Caso casos[] = {
+      {"x", {}, {false}, {"x.xml"}, false},
+      {"x", {}, {true}, {"x.xml"}, true},
+      {"x", x, {}, {}, true},                                       // the Base in use
+      {"x", carpeta.filePath(QStringLiteral("sub/../x.xml")), {}, {}, true},
+      {"x", QDir(otra.path()).filePath(QStringLiteral("x.xml")), {false}, {"x.xml"}, false},
+      {"enlace", x, {}, {}, true},                                  // one file, two names
+      {"x.xml", {}, {}, {}, true},                                  // the dialog asked
+      {"v.txt", {}, {true, false}, {"v.VTX", "v.xml"}, false},
+      {"v.txt", {}, {false}, {"v.VTX"}, false},                     // No ends it there
+      {"v.xml", {}, {true}, {"v.VTX"}, true},
+      {"nueva", {}, {}, {}, true},
+      {"carpeta", {}, {}, {}, true},  // left to the save's own message
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.tecleado) + " en uso: " + c.enUso.toStdString());
+    prueba::PlataformaFalsa p;
+    TDialogoFichero d;
+    d.tituloFichero = QStringLiteral("antes");
+    const QString elegida = carpeta.filePath(QString::fromUtf8(c.tecleado));
+    p.dialogos.push_back({true, {elegida}, 1});
+    p.respuestas = c.sinoes;
+    int32_t resultado = 7;
+    const FicheroAcompanante base{QStringLiteral(".xml"), c.enUso};
+    const QString ruta = MostrarDialogoGuardar(p, d, resultado, QStringLiteral(".VTX"), &base);
+    std::vector<std::string> preguntas, esperadas;
+    for (const auto& m : p.mensajes) {
+      EXPECT_EQ(m.icono, Icono::Pregunta);
+      preguntas.push_back(m.texto.toStdString());
+    }
+    for (const char* f : c.preguntas)
+      esperadas.push_back("El fichero " + std::string(f) + " ya existe. ¿Desea reemplazarlo?");
+    EXPECT_EQ(preguntas, esperadas);
+    EXPECT_TRUE(p.respuestas.empty());
+    if (c.escribe) {
+      EXPECT_EQ(ruta, RutaConExtensionForzada(elegida, QStringLiteral(".VTX")));
+      EXPECT_EQ(resultado, 1);
+    } else {
+      EXPECT_TRUE(ruta.isEmpty()) << ruta.toStdString();
+      EXPECT_EQ(resultado, 0);
+      EXPECT_TRUE(d.nombreFichero.isEmpty());
+      EXPECT_EQ(d.tituloFichero, QStringLiteral("antes"));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vx

@@ -277,6 +277,142 @@ TEST_P(ReemplazarAlGuardar, elNombreConfirmadoYUnNombreNuevoNoPreguntan) {
   EXPECT_FALSE(leer(nuevo).isEmpty());
 }
 
+// "Cálculo Definitivo" writes the Base beside the bets under the same name
+// with ".xml". That file is the player's own only when it is the Base he
+// works on, the one last opened from or saved to that path.
+class BaseJuntoALasApuestas : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(otraCarpeta.isValid());
+  }
+  QString ruta(const QString& nombre) const { return QDir(dir.path()).filePath(nombre); }
+  void dejar(const QString& nombre) {
+    ASSERT_TRUE(EscribirFicheroCompleto(ruta(nombre), kAnterior, nullptr));
+  }
+  QByteArray leer(const QString& nombre) const {
+    QFile f(ruta(nombre));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  // A button of the main window's menu answered with `respuesta` and `sinoes`.
+  static Desenlace Menu(Programa& programa, int boton, const QString& respuesta,
+                        std::deque<bool> sinoes = {}) {
+    Responder(*programa.p, {respuesta, std::move(sinoes)});
+    Clic(programa.app->ventanaPrincipal().lblMenu[static_cast<size_t>(boton)]);
+    return Fin(*programa.p, programa.app->almacen());
+  }
+  static Desenlace CalculoDefinitivo(Programa& programa, const QString& respuesta,
+                                     std::deque<bool> sinoes = {}) {
+    return Menu(programa, 6, respuesta, std::move(sinoes));
+  }
+
+  QTemporaryDir dir;
+  QTemporaryDir otraCarpeta;
+};
+
+// Another file of the Base's name is asked about before anything is
+// written: one left in the folder, a Base of that name in another folder
+// (the one in use), and the Base saved there before NUEVO started another.
+TEST_F(BaseJuntoALasApuestas, otroFicheroDelNombreDeLaBasePreguntaAntes) {
+  const std::vector<std::string> pregunta = {"El fichero x.xml ya existe. ¿Desea reemplazarlo?"};
+  const std::vector<std::pair<const char*, std::function<void(Programa&)>>> casos = {
+      {"dejado en la carpeta", [this](Programa&) { dejar(QStringLiteral("x.xml")); }},
+      {"la Base en uso en otra carpeta",
+       [this](Programa& programa) {
+         dejar(QStringLiteral("x.xml"));
+         const Desenlace d =
+             Menu(programa, 2, QDir(otraCarpeta.path()).filePath(QStringLiteral("x.xml")));
+         EXPECT_TRUE(Preguntas(d).empty());
+       }},
+      {"la Base guardada antes de NUEVO",
+       [this](Programa& programa) {
+         EXPECT_TRUE(Preguntas(Menu(programa, 2, ruta(QStringLiteral("x.xml")))).empty());
+         frmPrincipal& v = programa.app->ventanaPrincipal();
+         Clic(v.lblMenu[0]);  // NUEVO: another week's numbers
+         for (int x = 10; x <= 16; ++x) Clic(v.lblNumero[static_cast<size_t>(x - 1)]);
+         Clic(v.lblReintegro[5]);
+         Clic(v.lblMenu[4]);
+         EXPECT_EQ(programa.app->almacen().contadorReducidas, 7);
+       }},
+  };
+  for (const auto& [nombre, preparar] : casos) {
+    SCOPED_TRACE(nombre);
+    QDir(dir.path()).removeRecursively();
+    QDir().mkpath(dir.path());
+    Programa programa;
+    preparar(programa);
+    std::map<QString, QByteArray> antes = Contenido(dir.path());
+
+    const Desenlace no = CalculoDefinitivo(programa, ruta(QStringLiteral("x")), {false});
+    EXPECT_EQ(Preguntas(no), pregunta);
+    SinErrores(no);
+    EXPECT_EQ(Contenido(dir.path()), antes);
+    EXPECT_TRUE(no.rutaFichero.isEmpty()) << no.rutaFichero.toStdString();
+    EXPECT_EQ(programa.app->almacen().resultadoDialogo, 0);
+
+    const Desenlace si = CalculoDefinitivo(programa, ruta(QStringLiteral("x")), {true});
+    EXPECT_EQ(Preguntas(si), pregunta);
+    SinErrores(si);
+    EXPECT_FALSE(leer(QStringLiteral("x.VTX")).isEmpty());
+    EXPECT_TRUE(leer(QStringLiteral("x.xml")).startsWith("<XML>"));
+  }
+}
+
+// The Base in use, saved to or opened from x.xml, or written beside the bets
+// before, is the player's own: it is replaced without a question.
+TEST_F(BaseJuntoALasApuestas, laBaseEnUsoSeReemplazaSinPreguntar) {
+  {
+    Programa programa;
+    EXPECT_TRUE(Preguntas(Menu(programa, 2, ruta(QStringLiteral("x.xml")))).empty());
+    const Desenlace d = CalculoDefinitivo(programa, ruta(QStringLiteral("x")));
+    EXPECT_TRUE(Preguntas(d).empty());
+    SinErrores(d);
+    EXPECT_FALSE(leer(QStringLiteral("x.VTX")).isEmpty());
+  }
+  {
+    Programa programa;
+    // Yes to going on without saving the bets just calculated.
+    const Desenlace abierta = Menu(programa, 1, ruta(QStringLiteral("x.xml")), {true});
+    SinErrores(abierta);
+    ASSERT_EQ(programa.app->almacen().nombreBase, QStringLiteral("x.xml"));
+    Clic(programa.app->ventanaPrincipal().lblMenu[4]);
+    ASSERT_EQ(programa.app->almacen().contadorReducidas, 7);
+    const Desenlace d = CalculoDefinitivo(programa, ruta(QStringLiteral("x.VTX")));
+    EXPECT_TRUE(Preguntas(d).empty());
+    SinErrores(d);
+  }
+  {
+    Programa programa;
+    EXPECT_TRUE(Preguntas(CalculoDefinitivo(programa, ruta(QStringLiteral("y")))).empty());
+    ASSERT_TRUE(leer(QStringLiteral("y.xml")).startsWith("<XML>"));
+    // The dialog asked about y.VTX; y.xml is the Base written the first time.
+    const Desenlace d = CalculoDefinitivo(programa, ruta(QStringLiteral("y.VTX")));
+    EXPECT_TRUE(Preguntas(d).empty());
+    SinErrores(d);
+  }
+}
+
+// Each file is asked about once: after the bets file's question, the Base's;
+// and a Base file the dialog confirmed itself is not asked about again.
+TEST_F(BaseJuntoALasApuestas, unaPreguntaPorFichero) {
+  dejar(QStringLiteral("x.VTX"));
+  dejar(QStringLiteral("x.xml"));
+  const auto antes = Contenido(dir.path());
+  Programa programa;
+  const Desenlace dos = CalculoDefinitivo(programa, ruta(QStringLiteral("x.txt")), {true, false});
+  EXPECT_EQ(Preguntas(dos), (std::vector<std::string>{
+                                "El fichero x.VTX ya existe. ¿Desea reemplazarlo?",
+                                "El fichero x.xml ya existe. ¿Desea reemplazarlo?"}));
+  EXPECT_EQ(Contenido(dir.path()), antes);
+
+  const Desenlace confirmada = CalculoDefinitivo(programa, ruta(QStringLiteral("x.xml")), {true});
+  EXPECT_EQ(Preguntas(confirmada),
+            std::vector<std::string>{"El fichero x.VTX ya existe. ¿Desea reemplazarlo?"});
+  SinErrores(confirmada);
+  EXPECT_NE(leer(QStringLiteral("x.VTX")), kAnterior);
+  EXPECT_TRUE(leer(QStringLiteral("x.xml")).startsWith("<XML>"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Guardados, ReemplazarAlGuardar, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<CasoGuardado>& i) {
                            return std::string(i.param.nombre);
