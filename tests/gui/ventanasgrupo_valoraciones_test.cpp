@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
 
 #include "gui/filters/frmFiltroCR.h"
 #include "gui/filters/frmFiltroVALORACIONES.h"
@@ -276,6 +279,87 @@ TEST(VentanaCR, ficheroDePorcentajesDeCadaTabla) {
   EXPECT_TRUE(e.plataforma.ultimoMensaje().endsWith(QLatin1Char(')')));
   EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("otro.txt"))));
   EXPECT_FALSE(e.activa(FILA_COEFICIENTERENTABILIDAD));
+}
+
+// The boxes show the stored values whole, whatever their length: opening and
+// closing the window, touching nothing, stores every value back unchanged.
+TEST(VentanaCR, abrirYCerrarNoCambiaNingunValor) {
+  const double valores[] = {1.0 / 3.0, 1237.5, 12.345, 99.875, 100000, 0.1 + 0.2};
+  EntornoVentanas e;
+  for (size_t k = 0; k < std::size(valores); ++k) {
+    e.almacen.porcentajesApostados[k + 1] = valores[k];
+    e.almacen.porcentajesReales[k + 11] = valores[k];
+  }
+  const auto apostados = e.almacen.porcentajesApostados;
+  const auto reales = e.almacen.porcentajesReales;
+  {
+    frmFiltroCR v(e.almacen, e.plataforma);
+    EXPECT_EQ(v.txtPorcentajesApostados[1]->text(), QStringLiteral("1237,5"));
+    EXPECT_EQ(v.txtPorcentajesReales[14]->text(), QStringLiteral("100000"));
+    ASSERT_TRUE(v.imgVolver_Click());
+  }
+  EXPECT_TRUE(e.plataforma.mensajes.empty());
+  for (int i = 1; i <= MAX_NUMERO; ++i) {
+    EXPECT_EQ(e.almacen.porcentajesApostados[i], apostados[i]) << i;
+    EXPECT_EQ(e.almacen.porcentajesReales[i], reales[i]) << i;
+  }
+}
+
+// A loaded item replaces the box's text unchanged; the box's limit holds what
+// the player types and pastes, also into a box that holds a longer text.
+TEST(VentanaCR, ficheroConElementosLargosYTecleoHastaCinco) {
+  QTemporaryDir dir;
+  const QString ruta = QDir(dir.path()).filePath(QStringLiteral("largos.txt"));
+  QStringList items;
+  for (int i = 1; i <= MAX_NUMERO; ++i) items << QStringLiteral("1");
+  items[0] = QStringLiteral("1234,5");
+  items[1] = QStringLiteral("33,333");
+  items[2] = QStringLiteral("100000");
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(items.join(QLatin1Char(' ')).toUtf8() + "\r\n");
+  f.close();
+
+  EntornoVentanas e;
+  frmFiltroCR v(e.almacen, e.plataforma);
+  for (int t : {0, 1}) {
+    e.plataforma.dialogos.push_back({true, {ruta}, 1});
+    v.imgAbrirPorcentajes_Click(t);
+  }
+  EXPECT_TRUE(e.plataforma.mensajes.empty());
+  for (auto* tabla : {&v.txtPorcentajesApostados, &v.txtPorcentajesReales})
+    for (int k = 0; k < 3; ++k) EXPECT_EQ((*tabla)[static_cast<size_t>(k)]->text(), items[k]);
+
+  v.show();
+  QLineEdit* caja = v.txtPorcentajesApostados[0];
+  caja->setFocus();
+  caja->end(false);
+  QTest::keyClicks(caja, QStringLiteral("7"));
+  EXPECT_EQ(caja->text(), QStringLiteral("1234,5"));  // no longer than it was
+  caja->clear();
+  QTest::keyClicks(caja, QStringLiteral("1234567"));
+  EXPECT_EQ(caja->text(), QStringLiteral("12345"));
+  // The refused keys leave the box's history as it was.
+  QTest::keyClick(caja, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(caja->text(), QString());
+  caja->redo();
+  EXPECT_EQ(caja->text(), QStringLiteral("12345"));
+  // A pasted number too long for the box is refused, never cut to another.
+  QLineEdit* real = v.txtPorcentajesReales[3];
+  real->clear();
+  QGuiApplication::clipboard()->setText(QStringLiteral("98,7654"));
+  QTest::keyClick(real, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(real->text(), QString());
+  QGuiApplication::clipboard()->setText(QStringLiteral("98,76"));
+  QTest::keyClick(real, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(real->text(), QStringLiteral("98,76"));
+
+  ASSERT_TRUE(v.imgVolver_Click());
+  EXPECT_EQ(e.almacen.porcentajesApostados[1], 12345);
+  EXPECT_EQ(e.almacen.porcentajesApostados[2], 33.333);
+  EXPECT_EQ(e.almacen.porcentajesReales[1], 1234.5);
+  EXPECT_EQ(e.almacen.porcentajesReales[4], 98.76);
+  EXPECT_EQ(e.almacen.porcentajesReales[3], 100000);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "core/formato.h"
 #include "documents/fichero_porcentajes.h"
+#include "gui/comun/limite_escritura.h"
 #include "gui/filters/imagenes_filtro.h"
 #include "gui/filters/rejilla_numeros.h"
 #include "platform/api/plataforma.h"
@@ -23,9 +24,15 @@ constexpr int VALORES_CR = 100;
 constexpr int LARGO_PORCENTAJE = 5;
 const char* const kNombreTabla[2] = {"APOSTADOS", "REALES"};
 
-// A percentage as the boxes show it: shortest form, decimal comma.
+// A percentage as the boxes show it: shortest form, decimal comma; 15
+// significant digits unless more are needed to read back the same value, so a
+// window opened and closed stores back what it was given.
 QString TextoPorcentaje(double v) {
-  QString t = DecimalDocumento(v);
+  QString t;
+  for (int digitos = 15; digitos <= 17; ++digitos) {
+    t = QString::number(v, 'g', digitos);
+    if (t.toDouble() == v) break;
+  }
   t.replace(QLatin1Char('.'), QLatin1Char(','));
   return t;
 }
@@ -84,7 +91,7 @@ frmFiltroCR::frmFiltroCR(Almacen& a, Plataforma& p, QWidget* padre)
       if (t == 0) {
         PrepararCajaValor(caja, LARGO_PORCENTAJE, 4, false);
       } else {
-        caja->setMaxLength(LARGO_PORCENTAJE);
+        LimitarEscritura(caja, LARGO_PORCENTAJE);
         caja->setAlignment(Qt::AlignRight);
       }
       caja->setFixedWidth(46);

@@ -15,6 +15,7 @@
 
 #include "core/texto_aciertos.h"
 #include "gui/comun/filtro_teclas.h"
+#include "gui/comun/limite_escritura.h"
 #include "gui/filters/frmAciertos.h"
 #include "gui/filters/imagenes_filtro.h"
 #include "platform/api/plataforma.h"
@@ -182,11 +183,11 @@ void VentanaFiltro::GuardarCasillas(const std::vector<QCheckBox*>& casillas, uin
 }
 
 void VentanaFiltro::PrepararCajaValor(QLineEdit* caja, int largo, int modo, bool activa) {
-  caja->setMaxLength(largo);
   // Pasted text that is not made of digits never reaches the box.
   if (modo == 1)
     caja->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")),
                                                        caja));
+  LimitarEscritura(caja, largo);
   InstalarValidarTecla(caja, modo);
   if (activa) caja->installEventFilter(new ActivacionPorTecla(caja, this));
   caja->setAlignment(Qt::AlignRight);

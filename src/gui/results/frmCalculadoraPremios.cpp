@@ -16,6 +16,7 @@
 #include "core/informe.h"
 #include "core/teclas.h"
 #include "gui/comun/filtro_teclas.h"
+#include "gui/comun/limite_escritura.h"
 #include "gui/filters/imagenes_filtro.h"
 #include "platform/api/plataforma.h"
 
@@ -39,7 +40,7 @@ QLineEdit* Caja(QWidget* padre, const QString& nombre, const QString& rotulo, co
   auto* c = new QLineEdit(texto, padre);
   c->setObjectName(nombre);
   c->setAccessibleName(rotulo);
-  if (largo > 0) c->setMaxLength(largo);
+  if (largo > 0) LimitarEscritura(c, largo);
   c->setReadOnly(soloLectura);
   if (derecha) c->setAlignment(Qt::AlignRight);
   return c;

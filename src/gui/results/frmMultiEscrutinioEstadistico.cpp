@@ -25,6 +25,7 @@
 #include "documents/importar_apuestas.h"
 #include "gui/comun/accesible.h"
 #include "gui/comun/filtro_teclas.h"
+#include "gui/comun/limite_escritura.h"
 #include "gui/filters/imagenes_filtro.h"
 #include "gui/results/frmMultiEscrutinioMenu.h"
 #include "gui/results/frmCalculadoraPremios.h"
@@ -45,7 +46,7 @@ QLineEdit* Caja(QWidget* padre, const QString& nombre, const QString& rotulo, co
   auto* c = new QLineEdit(texto, padre);
   c->setObjectName(nombre);
   c->setAccessibleName(rotulo);
-  c->setMaxLength(largo);
+  LimitarEscritura(c, largo);
   InstalarValidarTecla(c, MODO_TECLA_DIGITOS);
   return c;
 }

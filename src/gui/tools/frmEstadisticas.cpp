@@ -23,6 +23,7 @@
 #include "core/teclas.h"
 #include "gui/comun/accesible.h"
 #include "gui/comun/filtro_teclas.h"
+#include "gui/comun/limite_escritura.h"
 #include "gui/comun/trabajo_ventana.h"
 #include "gui/filters/imagenes_filtro.h"
 #include "gui/main/etiqueta_pulsable.h"
@@ -58,7 +59,7 @@ QLineEdit* CajaNumero(const QString& nombre, const QString& texto, int longitud,
                       const QString& accesible, QWidget* padre) {
   auto* c = new QLineEdit(texto, padre);
   c->setObjectName(nombre);
-  c->setMaxLength(longitud);
+  LimitarEscritura(c, longitud);
   c->setFixedWidth(60);
   c->setAccessibleName(accesible);
   InstalarValidarTecla(c, MODO_TECLA_DIGITOS);

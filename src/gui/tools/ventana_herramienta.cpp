@@ -13,6 +13,7 @@
 
 #include "filters/geometria.h"
 #include "gui/comun/filtro_teclas.h"
+#include "gui/comun/limite_escritura.h"
 #include "gui/filters/imagenes_filtro.h"
 #include "gui/main/etiqueta_pulsable.h"
 
@@ -121,7 +122,7 @@ void VentanaHerramienta::CrearFilaGenerar(QBoxLayout* marco, QLineEdit*& txtApue
   txtApuestas = new QLineEdit(QStringLiteral("1"), this);
   txtApuestas->setObjectName(QStringLiteral("txtApuestas"));
   txtApuestas->setAccessibleName(QStringLiteral("Nº Apuestas a Generar"));
-  txtApuestas->setMaxLength(8);
+  LimitarEscritura(txtApuestas, 8);
   InstalarValidarTecla(txtApuestas, 1);
   fila->addWidget(txtApuestas);
   cmdGenerar = new QPushButton(QStringLiteral("&Generar"), this);
