@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/formato.h"
 #include "documents/fichero_porcentajes.h"
@@ -94,7 +95,10 @@ frmFiltroCR::frmFiltroCR(Almacen& a, Plataforma& p, QWidget* padre)
         LimitarEscritura(caja, LARGO_PORCENTAJE);
         caja->setAlignment(Qt::AlignRight);
       }
-      caja->setFixedWidth(46);
+      // Wide enough for a loaded six-character item ("1234,5", "100000") to
+      // be seen whole, not only kept whole.
+      caja->setFixedWidth(
+          std::max(46, caja->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 10));
       auto* numeroRotulo = new QLabel(QString::number(numero), marco);
       numeroRotulo->setBuddy(caja);
       numeroRotulo->setAlignment(Qt::AlignCenter);
