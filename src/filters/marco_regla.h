@@ -18,6 +18,8 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <functional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -131,6 +133,17 @@ inline int& HilosReglas() {
   return hilos;
 }
 
+// How RecorrerApuestasEnHilos starts a worker. Tests replace it to have the
+// system refuse a thread, as it does once an account's or a container's
+// process limit (RLIMIT_NPROC, TasksMax) is reached.
+using ArrancarHilo = std::function<std::jthread(std::function<void()>)>;
+inline ArrancarHilo& ArranqueHilosReglas() {
+  static ArrancarHilo arrancar = [](std::function<void()> trabajo) {
+    return std::jthread(std::move(trabajo));
+  };
+  return arrancar;
+}
+
 // The walk of RecorrerApuestas with the verdicts shared among worker threads,
 // for rules whose test of one bet is costly. `nuevaPrueba()` gives each worker
 // its own test, callable as `bool(const uint8_t*)` and free to keep state from
@@ -139,7 +152,11 @@ inline int& HilosReglas() {
 // yields once for every multiple of PASO_REFRESCO_FILTROS in it, so it yields
 // as often as RecorrerApuestas and the window waits at most one stretch. The
 // verdict of a bet depends on the bet alone, so the flags and the count are
-// those of RecorrerApuestas whatever the number of workers.
+// those of RecorrerApuestas whatever the number of workers. A worker the
+// system refuses to start is no failure: the calling thread judges its share
+// after its own, so the result is the same with the workers that did start.
+// A failure of a test reaches the caller once every worker of the stretch has
+// finished; the workers are joined however the stretch ends.
 template <class Fabrica>
 int32_t RecorrerApuestasEnHilos(Almacen& almacen, Plataforma& plataforma, const Fabrica& nuevaPrueba) {
   const int64_t total = ApuestasARecorrer(almacen);
@@ -154,6 +171,8 @@ int32_t RecorrerApuestasEnHilos(Almacen& almacen, Plataforma& plataforma, const 
   for (int h = 0; h < hilos; ++h) pruebas.push_back(nuevaPrueba());
   std::vector<int32_t> cuentas(static_cast<size_t>(hilos));
   std::vector<std::exception_ptr> fallos(static_cast<size_t>(hilos));
+  std::vector<int> rechazados;
+  rechazados.reserve(static_cast<size_t>(hilos));
   uint8_t* const eliminada = almacen.apuestaEliminada.data();
   const Almacen& datos = almacen;
   auto juzgar = [&](int h, int64_t desde, int64_t hasta) {
@@ -178,12 +197,22 @@ int32_t RecorrerApuestasEnHilos(Almacen& almacen, Plataforma& plataforma, const 
     if (hilos == 1) {
       juzgar(0, desde, hasta);
     } else {
-      std::vector<std::thread> trabajadores;
-      for (int h = 1; h < hilos; ++h)
-        trabajadores.emplace_back(juzgar, h, desde + largo * h / hilos,
-                                  desde + largo * (h + 1) / hilos - 1);
-      juzgar(0, desde, desde + largo / hilos - 1);
-      for (std::thread& t : trabajadores) t.join();
+      auto juzgarParte = [&juzgar, desde, largo, hilos](int h) {
+        juzgar(h, desde + largo * h / hilos, desde + largo * (h + 1) / hilos - 1);
+      };
+      // Joined when this block ends, however it ends.
+      std::vector<std::jthread> trabajadores;
+      trabajadores.reserve(static_cast<size_t>(hilos));
+      rechazados.clear();
+      for (int h = 1; h < hilos; ++h) {
+        try {
+          trabajadores.push_back(ArranqueHilosReglas()([&juzgarParte, h] { juzgarParte(h); }));
+        } catch (const std::system_error&) {
+          rechazados.push_back(h);  // judged here, with the test made for it
+        }
+      }
+      juzgarParte(0);
+      for (int h : rechazados) juzgarParte(h);
     }
     for (const std::exception_ptr& f : fallos)
       if (f) std::rethrow_exception(f);

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <new>
+#include <ostream>
 #include <stdexcept>
 #include <vector>
 
 #include "core/almacen.h"
+#include "filters/apoyo_filtros.h"
+#include "filters/apoyo_hilos.h"
+#include "filters/apoyo_sorteos.h"
 #include "support/plataforma_falsa.h"
 
 namespace vx {
@@ -344,6 +349,70 @@ TEST(Calculo, laPreguntaDeSorteosAnterioresPuedeDetenerlo) {
   EXPECT_EQ(e.calcular(), ResultadoCalculo::Rechazado);  // the default answer is No
   EXPECT_TRUE(e.plataforma.mensajes.back().pregunta);
   EXPECT_TRUE(e.almacen.apuestas.vacia());
+}
+
+// What a calculation with the previous-draws row ends with.
+struct ResultadoSorteos {
+  ResultadoCalculo fin;
+  int64_t sorteosAnteriores, condicionadas;
+  size_t mensajes;
+  int enMarcha;  // workers left running
+  bool operator==(const ResultadoSorteos&) const = default;
+};
+void PrintTo(const ResultadoSorteos& r, std::ostream* os) {
+  *os << "fin " << static_cast<int>(r.fin) << ", sorteos anteriores " << r.sorteosAnteriores
+      << ", condicionadas " << r.condicionadas << ", mensajes " << r.mensajes << ", en marcha "
+      << r.enMarcha;
+}
+
+// The previous-draws row judges the bets over worker threads. A worker that
+// the system refuses to start (a process limit reached) changes nothing: the
+// calculation ends as with every worker started, or with one.
+TEST(Calculo, unHiloQueElSistemaNoArrancaNoCambiaLosSorteosAnteriores) {
+  auto calcular = [](int hilos, int rechazadoDesde, int rechazadoHasta) {
+    Entorno e;
+    e.marcar(1, 20);  // 38,760 bets
+    e.almacen.reintegroMarcado[1] = 1;
+    e.almacen.filtroActivo[FILA_SORTEOSANTERIORES] = true;
+    e.plataforma.respuestas.push_back(true);
+    // Removes the bets with 3 numbers of more than one draw.
+    prueba::Historico(e.almacen, {{2025, 1, 1, {1, 5, 9, 13, 17, 20}},
+                                  {2025, 2, 4, {2, 3, 7, 11, 15, 19}},
+                                  {2025, 3, 1, {4, 6, 8, 10, 12, 14}},
+                                  {2025, 4, 4, {1, 2, 3, 16, 18, 20}},
+                                  {2025, 5, 1, {5, 6, 7, 8, 9, 10}},
+                                  {2025, 6, 4, {11, 12, 13, 14, 15, 16}}});
+    prueba::Grupo(e.almacen, 1, prueba::Aceptar({3}), 0, 1);
+    HilosReglas() = hilos;
+    ResultadoSorteos r{};
+    {
+      prueba::ArranqueConRechazos arranque(rechazadoDesde, rechazadoHasta);
+      r.fin = e.calcular();
+      r.enMarcha = arranque.enMarcha;
+    }
+    HilosReglas() = 0;
+    r.sorteosAnteriores = e.almacen.eliminadasPorFiltro[FILA_SORTEOSANTERIORES];
+    r.condicionadas = e.almacen.contadorCondicionadas;
+    r.mensajes = e.plataforma.mensajes.size();  // the question alone
+    return r;
+  };
+  const ResultadoSorteos unHilo = calcular(1, 0, 0);
+  ASSERT_EQ(unHilo.fin, ResultadoCalculo::Completo);
+  EXPECT_EQ(unHilo.mensajes, 1u);
+  ASSERT_GT(unHilo.sorteosAnteriores, 0);
+  ASSERT_LT(unHilo.sorteosAnteriores, 38760);
+  EXPECT_EQ(calcular(8, 0, 0), unHilo);
+  struct Caso {
+    const char* nombre;
+    int rechazadoDesde, rechazadoHasta;
+  };
+  const Caso casos[] = {
+      {"el segundo", 2, 2},
+      {"el tercero", 3, 3},
+      {"del tercero en adelante", 3, INT_MAX},
+  };
+  for (const Caso& caso : casos)
+    EXPECT_EQ(calcular(8, caso.rechazadoDesde, caso.rechazadoHasta), unHilo) << caso.nombre;
 }
 
 }  // namespace

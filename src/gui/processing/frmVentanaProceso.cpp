@@ -92,6 +92,7 @@ void frmVentanaProceso::ConstruirControles() {
   lblProgressBar->setAccessibleName(QStringLiteral("Progreso"));
   lblProgressBar->setRange(0, 100);
   lblProgressBar->setValue(0);
+  lblProgressBar->setTextVisible(false);  // the style's percentage is in the system's digits
   barra->addWidget(lblProgressBar);
 
   imgCalcular = Boton(this, QStringLiteral("imgCalcular"), QStringLiteral("Calcular"));
