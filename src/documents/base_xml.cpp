@@ -98,11 +98,37 @@ bool CargarDocumentoXML(const QByteArray& datos, QDomDocument& documento, QStrin
   return true;
 }
 
-QString EscaparAtributoXML(const QString& valor) {
+namespace {
+
+// The value with every character XML cannot hold replaced.
+QString TextoAdmitidoXML(const QString& valor) {
   QString r;
   r.reserve(valor.size());
   for (qsizetype i = 0; i < valor.size(); ++i) {
     const QChar c = valor[i];
+    const char16_t u = c.unicode();
+    if (c.isHighSurrogate() && i + 1 < valor.size() && valor[i + 1].isLowSurrogate()) {
+      r += c;
+      r += valor[++i];
+    } else if ((u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || c.isSurrogate() ||
+               u == 0xFFFE || u == 0xFFFF) {
+      // XML cannot hold these at all, not even as references: a file name
+      // may, and the document must still be written.
+      r += QChar(QChar::ReplacementCharacter);
+    } else {
+      r += c;
+    }
+  }
+  return r;
+}
+
+}  // namespace
+
+QString EscaparAtributoXML(const QString& valor) {
+  const QString admitido = TextoAdmitidoXML(valor);
+  QString r;
+  r.reserve(admitido.size());
+  for (const QChar c : admitido) {
     const char16_t u = c.unicode();
     if (c == QLatin1Char('&')) {
       r += QLatin1String("&amp;");
@@ -113,15 +139,45 @@ QString EscaparAtributoXML(const QString& valor) {
     } else if (u == u'\t' || u == u'\n' || u == u'\r') {
       // A reader turns these into blanks unless they come as references.
       r += QStringLiteral("&#%1;").arg(static_cast<int>(u));
-    } else if (c.isHighSurrogate() && i + 1 < valor.size() && valor[i + 1].isLowSurrogate()) {
-      r += c;
-      r += valor[++i];
-    } else if (u < 0x20 || c.isSurrogate() || u == 0xFFFE || u == 0xFFFF) {
-      // XML cannot hold these at all, not even as references: a file name
-      // may, and the document must still be written.
-      r += QChar(QChar::ReplacementCharacter);
     } else {
       r += c;
+    }
+  }
+  return r;
+}
+
+QString EscaparAtributoComillasXML(const QString& valor) {
+  const QString admitido = TextoAdmitidoXML(valor);
+  QString r;
+  r.reserve(admitido.size());
+  for (qsizetype i = 0; i < admitido.size(); ++i) {
+    switch (admitido[i].unicode()) {
+      case u'<':
+        r += QLatin1String("&lt;");
+        break;
+      case u'"':
+        r += QLatin1String("&quot;");
+        break;
+      case u'&':
+        r += QLatin1String("&amp;");
+        break;
+      case u'>':
+        // The DOM writer breaks only "]]>"; any other ">" stays as it is.
+        r += i >= 2 && admitido[i - 1] == QLatin1Char(']') && admitido[i - 2] == QLatin1Char(']')
+                 ? QStringLiteral("&gt;")
+                 : QStringLiteral(">");
+        break;
+      case u'\t':
+        r += QLatin1String("&#x9;");
+        break;
+      case u'\n':
+        r += QLatin1String("&#xa;");
+        break;
+      case u'\r':
+        r += QLatin1String("&#xd;");
+        break;
+      default:
+        r += admitido[i];
     }
   }
   return r;

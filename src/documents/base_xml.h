@@ -1,6 +1,6 @@
 #pragma once
 // The XML library behind the Base document, kept to what the document needs:
-// parse a text into a tree, and escape a value for a single-quoted attribute.
+// parse a text into a tree, and escape a value for an attribute.
 
 #include <QByteArray>
 #include <QDomDocument>
@@ -28,5 +28,10 @@ bool CargarDocumentoXML(const QByteArray& datos, QDomDocument& documento, QStrin
 // characters, lone surrogates, U+FFFE, U+FFFF) become U+FFFD; everything else
 // stays as it is.
 QString EscaparAtributoXML(const QString& valor);
+
+// The value for a double-quoted attribute, escaped as Qt's DOM writer escapes
+// it: "<", "&" and '"' as entities, ">" only after "]]", tab, LF and CR as
+// hexadecimal references. Characters XML cannot hold become U+FFFD, as above.
+QString EscaparAtributoComillasXML(const QString& valor);
 
 }  // namespace vx

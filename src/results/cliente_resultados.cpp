@@ -4,8 +4,10 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QRegularExpression>
 #include <QStringList>
 #include <limits>
+#include <optional>
 
 #include "core/formato.h"
 #include "documents/base_xml.h"
@@ -52,12 +54,22 @@ int64_t EnteroAtributo(const QDomElement& e, const QString& nombre, int64_t mini
   return Entero(e, nombre, Atributo(e, nombre), minimo, maximo);
 }
 
-// Amounts come the Spanish way ("1.234,56"); a plain "." decimal
-// ("1234.56") is read too.
+// Amounts come the Spanish way: "." groups thousands and "," starts the
+// decimals ("1.000.000", "2.500", "1.234.567,5"). A "." is read as a decimal
+// point only where the text cannot be a grouped number ("1234.56", "12.5",
+// "0.05"): one to three digits, not starting with 0, then whole groups of
+// three, each after a ".". So "0.500" is 0.5: no grouped number starts with 0.
+std::optional<double> LeerImporte(const QString& texto) {
+  static const QRegularExpression kMiles(QStringLiteral("^[+-]?[1-9][0-9]{0,2}(\\.[0-9]{3})+$"));
+  if (texto.contains(QLatin1Char(',')) || kMiles.match(texto).hasMatch()) return LeerDecimal(texto);
+  return LeerDecimalDocumento(texto);
+}
+
+// Every amount of every client (premio, recaudacion, bote) is read here.
 double Decimal(const QDomElement& e, const QString& nombre, bool blancoEsCero) {
   const QString texto = Atributo(e, nombre).trimmed();
   if (texto.isEmpty() && blancoEsCero) return 0;
-  const auto v = texto.contains(QLatin1Char(',')) ? LeerDecimal(texto) : LeerDecimalDocumento(texto);
+  const auto v = LeerImporte(texto);
   if (!v)
     throw FalloValor{QStringLiteral("el valor '%1' del atributo '%2' de %3 no es un número")
                          .arg(texto, nombre, e.tagName())};

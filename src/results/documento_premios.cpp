@@ -4,6 +4,9 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "core/almacen.h"
 #include "core/dialogos.h"
@@ -31,32 +34,68 @@ QString Atributo(const QDomElement& e, const QString& nombre, bool& falta, QStri
   return e.attribute(nombre);
 }
 
+// The document laid out as Qt's DOM writer lays it out (one space of
+// indentation per level, double quotes, its escapes, "\n" line ends, no
+// declaration), with the attributes in the order given: the DOM writer orders
+// them by a hash seeded per process, so two saves would differ.
+class EscritorXML {
+ public:
+  using Atributos = std::initializer_list<std::pair<QString, QString>>;
+
+  void Abrir(const QString& nombre, Atributos atributos = {}) {
+    Etiqueta(nombre, atributos, QStringLiteral(">"));
+    abiertos_.push_back(nombre);
+  }
+  void Vacio(const QString& nombre, Atributos atributos) { Etiqueta(nombre, atributos, QStringLiteral("/>")); }
+  void Cerrar() {
+    const QString nombre = abiertos_.back();
+    abiertos_.pop_back();
+    texto_ += Sangria() + QStringLiteral("</") + nombre + QStringLiteral(">\n");
+  }
+  QByteArray Bytes() const { return texto_.toUtf8(); }
+
+ private:
+  QString Sangria() const { return QString(static_cast<qsizetype>(abiertos_.size()), QLatin1Char(' ')); }
+  void Etiqueta(const QString& nombre, Atributos atributos, const QString& cierre) {
+    texto_ += Sangria() + QLatin1Char('<') + nombre;
+    for (const auto& [atributo, valor] : atributos)
+      texto_ += QLatin1Char(' ') + atributo + QStringLiteral("=\"") + EscaparAtributoComillasXML(valor) +
+                QLatin1Char('"');
+    texto_ += cierre + QLatin1Char('\n');
+  }
+
+  QString texto_;
+  std::vector<QString> abiertos_;
+};
+
 }  // namespace
 
-QByteArray DocumentoPremiosXML(const ValoresPremios& v, const QDateTime& ahora) {
-  const QString fin = QStringLiteral("\r\n");
-  auto a = [](const QString& valor) { return EscaparAtributoXML(valor); };
-  QString t;
-  t += QStringLiteral("<XML>") + fin + QStringLiteral("<BASE>") + fin;
-  t += QStringLiteral("<DatosGeneracionFicheroXML fecha='%1' hora='%2'/>")
-           .arg(ahora.date().toString(QStringLiteral("dd/MM/yyyy")),
-                ahora.time().toString(QStringLiteral("HH:mm:ss"))) + fin;
-  t += QStringLiteral("<Programa nombre='VELTRAMIX' version='") + VERSION_PROGRAMA +
-       QStringLiteral("'/>") + fin;
-  t += QStringLiteral("<Sorteos>") + fin;
-  t += QStringLiteral("<Sorteo anio='%1' numero='%2' dia='%3'>").arg(a(v.anio), a(v.numero), a(v.dia)) + fin;
-  t += QStringLiteral("<NumerosGanadores valor='") + ListaNumeros(v.numerosGanadores) +
-       QStringLiteral("'/>") + fin;
-  t += QStringLiteral("<Complementario valor='%1'/>").arg(v.complementario) + fin;
+QByteArray DocumentoPremiosXML(const ValoresPremios& v, const QDateTime& ahora, QString* error) {
+  EscritorXML x;
+  x.Abrir(QStringLiteral("XML"));
+  x.Abrir(QStringLiteral("BASE"));
+  x.Vacio(QStringLiteral("DatosGeneracionFicheroXML"),
+          {{QStringLiteral("fecha"), ahora.date().toString(QStringLiteral("dd/MM/yyyy"))},
+           {QStringLiteral("hora"), ahora.time().toString(QStringLiteral("HH:mm:ss"))}});
+  x.Vacio(QStringLiteral("Programa"),
+          {{QStringLiteral("nombre"), QStringLiteral("VELTRAMIX")}, {QStringLiteral("version"), VERSION_PROGRAMA}});
+  x.Abrir(QStringLiteral("Sorteos"));
+  x.Abrir(QStringLiteral("Sorteo"),
+          {{QStringLiteral("anio"), v.anio}, {QStringLiteral("numero"), v.numero}, {QStringLiteral("dia"), v.dia}});
+  x.Vacio(QStringLiteral("NumerosGanadores"), {{QStringLiteral("valor"), ListaNumeros(v.numerosGanadores)}});
+  x.Vacio(QStringLiteral("Complementario"), {{QStringLiteral("valor"), QString::number(v.complementario)}});
   for (size_t k = 0; k < CATEGORIAS_CALCULADORA; ++k)
-    t += QStringLiteral("<%1 numeroPremios='%2' euros='%3'/>")
-             .arg(kElementos[k], a(v.cuentas[k]), a(v.euros[k])) + fin;
-  t += QStringLiteral("</Sorteo>") + fin + QStringLiteral("</Sorteos>") + fin;
-  t += QStringLiteral("</BASE>") + fin + QStringLiteral("</XML>") + fin;
+    x.Vacio(kElementos[k],
+            {{QStringLiteral("numeroPremios"), v.cuentas[k]}, {QStringLiteral("euros"), v.euros[k]}});
+  x.Cerrar();
+  x.Cerrar();
+  x.Cerrar();
+  x.Cerrar();
+  const QByteArray datos = x.Bytes();
+  // A document the reader could not load is never written.
   QDomDocument documento;
-  QString error;
-  if (!CargarDocumentoXML(t.toUtf8(), documento, &error)) return t.toUtf8();
-  return documento.toByteArray(1);
+  if (!CargarDocumentoXML(datos, documento, error)) return {};
+  return datos;
 }
 
 LecturaPremios LeerDocumentoPremios(const QByteArray& datos, ValoresPremios& v, QString& motivo) {
@@ -114,8 +153,8 @@ bool GuardarPremiosXML(Almacen& almacen, Plataforma& plataforma, const ValoresPr
   almacen.rutaFichero = MostrarDialogoGuardar(plataforma, d, resultado, QStringLiteral(".xml"));
   if (almacen.rutaFichero.isEmpty()) return false;
   QString error;
-  if (!EscribirFicheroCompleto(almacen.rutaFichero,
-                               DocumentoPremiosXML(v, QDateTime::currentDateTime()), &error)) {
+  const QByteArray datos = DocumentoPremiosXML(v, QDateTime::currentDateTime(), &error);
+  if (datos.isEmpty() || !EscribirFicheroCompleto(almacen.rutaFichero, datos, &error)) {
     plataforma.mostrarMensaje(
         QStringLiteral("ERROR AL GUARDAR EL FICHERO EN XML (") + error + QLatin1Char(')'), Icono::Critico);
     return false;

@@ -22,8 +22,10 @@ struct ValoresPremios {
   TextosCategorias cuentas, euros;
 };
 
-// The document's bytes as the XML writer saves them.
-QByteArray DocumentoPremiosXML(const ValoresPremios& v, const QDateTime& ahora);
+// The document's bytes in the XML writer's format, attributes in a fixed
+// order. Empty, with the parser's reason in `error`, when the reader could
+// not load them.
+QByteArray DocumentoPremiosXML(const ValoresPremios& v, const QDateTime& ahora, QString* error = nullptr);
 
 enum class LecturaPremios { Bien, NoParsea, Fallo };
 // Fills year, number, weekday, counts and euros from every SORTEO met (the

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <QFile>
 
@@ -189,6 +190,73 @@ TEST(VentanaCalculadoraPremios, consultaPorFecha) {
   ASSERT_EQ(e.plataforma.mensajes.size(), antes + 1);
   EXPECT_TRUE(e.plataforma.ultimoMensaje().startsWith(QStringLiteral("ERROR AL CARGAR EL FICHERO DE SORTEOS - ")));
   EXPECT_TRUE(roto.cmdConsultarSorteo->isEnabled());
+}
+
+// Every amount of the reply reaches the boxes with its Spanish value:
+// "." groups thousands unless the text cannot be a grouped number.
+TEST(VentanaCalculadoraPremios, consultaLeeLosImportesALaEspanola) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"1.000.000", "1000000"}, {"2.500", "2500"},       {"12.500", "12500"},
+      {"1.234.567,5", "1234567,5"}, {"1000,25", "1000,25"}, {"50", "50"},
+      {"1234.56", "1234,56"},   {"12.5", "12,5"},        {"0.05", "0,05"},
+  };
+  for (const auto& [importe, caja] : casos) {
+    SCOPED_TRACE(importe);
+    const QByteArray v(importe);
+    QByteArray categorias;
+    for (const char* cat : {"CAT6R", "CAT6", "CAT5C", "CAT5", "CAT4", "CAT3"})
+      categorias += QByteArray("<") + cat + " premio=\"" + v + "\" acertantes=\"1\"/>";
+    const QByteArray xml = "<RESULTADOS><PRIMITIVA><SORTEOS><SORTEO anio=\"2024\" sorteo=\"7\" dia=\"S\""
+                           " fecha=\"10/02/2024\" recaudacion=\"" + v + "\" bote=\"" + v + "\"><ESCRUTINIO>" +
+                           categorias + "</ESCRUTINIO></SORTEO></SORTEOS></PRIMITIVA></RESULTADOS>";
+    Entorno e;
+    frmCalculadoraPremios w(e.almacen, e.plataforma, Escrutinio(), Respuesta(xml));
+    w.txtDia->setText(QStringLiteral("10"));
+    w.txtMes->setText(QStringLiteral("02"));
+    w.txtAnio->setText(QStringLiteral("2024"));
+    w.cmdConsultarSorteo_Click();
+    EXPECT_TRUE(e.plataforma.mensajes.empty()) << e.plataforma.ultimoMensaje().toStdString();
+    const QString esperado = QString::fromUtf8(caja);
+    EXPECT_EQ(w.txtRecaudacion->text().toStdString(), esperado.toStdString());
+    EXPECT_EQ(w.txtBote->text().toStdString(), esperado.toStdString());
+    for (size_t k = 0; k < CATEGORIAS_CALCULADORA; ++k) {
+      EXPECT_EQ(w.txtSorteoPremios[k]->text().toStdString(), esperado.toStdString()) << k;
+      EXPECT_EQ(w.txtCalculadoraEuros[k]->text().toStdString(), esperado.toStdString()) << k;
+    }
+  }
+}
+
+// The service's sample reply loads whole; both of its draws are found.
+TEST(VentanaCalculadoraPremios, consultaDeLaRespuestaDeMuestraDelServicio) {
+  QFile f(QStringLiteral(VX_FIXTURES "/respuesta_servicio_pequena.xml"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray muestra = f.readAll();
+  const struct {
+    const char* dia;
+    const char* numero;
+    const char* recaudacion;
+    const char* bote;
+    std::array<const char*, CATEGORIAS_CALCULADORA> premios;
+  } casos[] = {
+      {"08", "12", "1234567,5", "1000,25", {"2000000", "50000,5", "2500", "60,5", "8"}},
+      {"10", "13", "1000000", "0", {"0", "40000", "2000", "50", "8"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.dia);
+    Entorno e;
+    frmCalculadoraPremios w(e.almacen, e.plataforma, Escrutinio(), Respuesta(muestra));
+    w.txtDia->setText(QString::fromUtf8(c.dia));
+    w.txtMes->setText(QStringLiteral("02"));
+    w.txtAnio->setText(QStringLiteral("2024"));
+    w.cmdConsultarSorteo_Click();
+    EXPECT_TRUE(e.plataforma.mensajes.empty()) << e.plataforma.ultimoMensaje().toStdString();
+    EXPECT_EQ(w.sorteos().size(), 2u);
+    EXPECT_EQ(w.txtNumeroSorteo->text().toStdString(), std::string(c.numero));
+    EXPECT_EQ(w.txtRecaudacion->text().toStdString(), std::string(c.recaudacion));
+    EXPECT_EQ(w.txtBote->text().toStdString(), std::string(c.bote));
+    for (size_t k = 0; k < CATEGORIAS_CALCULADORA; ++k)
+      EXPECT_EQ(w.txtSorteoPremios[k]->text().toStdString(), std::string(c.premios[k])) << k;
+  }
 }
 
 TEST(VentanaCalculadoraPremios, informeResumen) {

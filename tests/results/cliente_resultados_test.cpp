@@ -141,6 +141,73 @@ TEST(ClienteResultados, sorteosConPremiosDeLaCalculadora) {
   EXPECT_EQ(ambos.fallo, FalloResultados::Descarga);
 }
 
+// Amounts come the Spanish way: "." groups thousands and "," starts the
+// decimals. A "." is a decimal point only where the text cannot be a grouped
+// number; "0.500" is no grouped number, since no group of thousands starts a
+// number with 0.
+TEST(ClienteResultados, importesALaEspanolaEnTodosLosAtributos) {
+  const struct {
+    const char* texto;
+    double valor;
+  } casos[] = {
+      {"1.000.000", 1000000}, {"2.500", 2500},       {"12.500", 12500},  {"1.234.567,5", 1234567.5},
+      {"1000,25", 1000.25},   {"50", 50},            {"-2.500", -2500},  {"+12.500", 12500},
+      {"1234.56", 1234.56},   {"12.5", 12.5},        {"0.05", 0.05},     {"0.500", 0.5},
+      {"1.2345", 1.2345},     {"1234.567", 1234.567}, {" 7.000 ", 7000},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    const QByteArray v = QByteArray(c.texto);
+    const QByteArray xml = "<r><BONOLOTO><SORTEOS><SORTEO anio='2024' sorteo='1' dia='L' fecha='1'"
+                           " recaudacion='" + v + "' bote='" + v + "'><ESCRUTINIO>"
+                           "<CAT6 premio='" + v + "' acertantes='1'/><CAT3 premio='" + v +
+                           "' acertantes='2'/></ESCRUTINIO></SORTEO></SORTEOS></BONOLOTO></r>";
+    for (LecturaSorteos lectura : {LecturaSorteos::Premios, LecturaSorteos::Completa}) {
+      const auto r = Leer(xml, Peticion(QStringLiteral("BONOLOTO"), lectura, false));
+      ASSERT_TRUE(r.correcto()) << r.descripcion.toStdString();
+      ASSERT_EQ(r.sorteos.size(), 1u);
+      const DatosSorteo& s = r.sorteos[0];
+      EXPECT_DOUBLE_EQ(s.categorias[CAT6].premio, c.valor);
+      EXPECT_DOUBLE_EQ(s.categorias[CAT3].premio, c.valor);
+      if (lectura == LecturaSorteos::Completa) {
+        EXPECT_DOUBLE_EQ(s.recaudacion, c.valor);
+        EXPECT_DOUBLE_EQ(s.bote, c.valor);
+      }
+    }
+  }
+}
+
+// A text that is a number in neither form still fails the whole fetch.
+TEST(ClienteResultados, importeQueNoEsNumeroFallaLaDescarga) {
+  const struct {
+    const char* atributos;
+    const char* descripcion;
+  } casos[] = {
+      {"recaudacion='1.000.00' bote='0' premio='1'",
+       "el valor '1.000.00' del atributo 'recaudacion' de SORTEO no es un número"},
+      {"recaudacion='1' bote='1..000' premio='1'",
+       "el valor '1..000' del atributo 'bote' de SORTEO no es un número"},
+      {"recaudacion='1' bote='1' premio='2.50.000'",
+       "el valor '2.50.000' del atributo 'premio' de CAT4 no es un número"},
+      {"recaudacion='1' bote='1' premio='dos'",
+       "el valor 'dos' del atributo 'premio' de CAT4 no es un número"},
+  };
+  for (const auto& c : casos) {
+    const QString atributos = QString::fromUtf8(c.atributos);
+    const qsizetype corte = atributos.indexOf(QStringLiteral("premio="));
+    const QByteArray xml = (QStringLiteral("<r><PRIMITIVA><SORTEOS><SORTEO anio='2024' sorteo='1' dia='L'"
+                                           " fecha='1' ") + atributos.left(corte) +
+                            QStringLiteral("><ESCRUTINIO><CAT4 ") + atributos.mid(corte) +
+                            QStringLiteral(" acertantes='1'/></ESCRUTINIO></SORTEO></SORTEOS></PRIMITIVA></r>"))
+                               .toUtf8();
+    const auto r = Leer(xml, Peticion(QStringLiteral("PRIMITIVA"), LecturaSorteos::Completa, false));
+    EXPECT_EQ(r.fallo, FalloResultados::Descarga) << c.atributos;
+    EXPECT_EQ(MensajeFalloResultados(QStringLiteral("ERROR AL CARGAR EL FICHERO DE SORTEOS"), r),
+              QStringLiteral("ERROR AL CARGAR EL FICHERO DE SORTEOS (") + QString::fromUtf8(c.descripcion) +
+                  QLatin1Char(')'));
+  }
+}
+
 TEST(ClienteResultados, sinRedDaElMensajeConDescripcion) {
   prueba::PlataformaFalsa plataforma;
   const auto r = DescargarResultados(plataforma, Peticion(QStringLiteral("BONOLOTO")));

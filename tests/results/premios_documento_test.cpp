@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHashSeed>
 
 #include "core/almacen.h"
 #include "core/ficheros.h"
@@ -27,22 +28,101 @@ ValoresPremios Ejemplo() {
   return v;
 }
 
+// Reads `datos` and checks what the document restores against `esperado`.
+void ComprobarLectura(const QByteArray& datos, const ValoresPremios& esperado) {
+  ValoresPremios leido;
+  QString motivo;
+  ASSERT_EQ(LeerDocumentoPremios(datos, leido, motivo), LecturaPremios::Bien) << motivo.toStdString();
+  EXPECT_EQ(leido.anio, esperado.anio);
+  EXPECT_EQ(leido.numero, esperado.numero);
+  EXPECT_EQ(leido.dia, esperado.dia);
+  EXPECT_EQ(leido.cuentas, esperado.cuentas);
+  EXPECT_EQ(leido.euros, esperado.euros);
+  // Winning numbers and complementario are written, not read back.
+  EXPECT_TRUE(leido.numerosGanadores.empty());
+}
+
 TEST(DocumentoPremios, idaYVueltaRestauraLoQueSeLee) {
   const ValoresPremios v = Ejemplo();
   const QByteArray datos = DocumentoPremiosXML(v, QDateTime(QDate(2024, 3, 9), QTime(18, 5, 0)));
   EXPECT_TRUE(datos.contains("fecha=\"09/03/2024\""));
   EXPECT_TRUE(datos.contains("<NumerosGanadores valor=\"1,7,19,33,40,49\"/>"));
   EXPECT_TRUE(datos.contains("<Complementario valor=\"12\"/>"));
-  ValoresPremios leido;
-  QString motivo;
-  ASSERT_EQ(LeerDocumentoPremios(datos, leido, motivo), LecturaPremios::Bien) << motivo.toStdString();
-  EXPECT_EQ(leido.anio, v.anio);
-  EXPECT_EQ(leido.numero, v.numero);
-  EXPECT_EQ(leido.dia, v.dia);
-  EXPECT_EQ(leido.cuentas, v.cuentas);
-  EXPECT_EQ(leido.euros, v.euros);
-  // Winning numbers and complementario are written, not read back.
-  EXPECT_TRUE(leido.numerosGanadores.empty());
+  ComprobarLectura(datos, v);
+}
+
+// Qt's DOM writer orders attributes by a hash seeded per process; the
+// document has one order whatever the seed, so two saves of the same values
+// differ only in date and time.
+class SemillaHash {
+ public:
+  SemillaHash() : deterministica_(QHashSeed::globalSeed() == 0) {}
+  ~SemillaHash() {
+    if (deterministica_)
+      QHashSeed::setDeterministicGlobalSeed();
+    else
+      QHashSeed::resetRandomGlobalSeed();
+  }
+  // Qt 6 takes no forced seed but the fixed one; the others are random.
+  static void Vuelta(int vuelta) {
+    if (vuelta == 0)
+      QHashSeed::setDeterministicGlobalSeed();
+    else
+      QHashSeed::resetRandomGlobalSeed();
+  }
+
+ private:
+  bool deterministica_;
+};
+
+TEST(DocumentoPremios, atributosEnSuOrdenSeaCualSeaLaSemilla) {
+  const QByteArray esperado =
+      "<XML>\n"
+      " <BASE>\n"
+      "  <DatosGeneracionFicheroXML fecha=\"09/03/2024\" hora=\"18:05:00\"/>\n"
+      "  <Programa nombre=\"VELTRAMIX\" version=\"" + VERSION_PROGRAMA.toUtf8() + "\"/>\n"
+      "  <Sorteos>\n"
+      "   <Sorteo anio=\"2023\" numero=\"45\" dia=\"S\">\n"
+      "    <NumerosGanadores valor=\"1,7,19,33,40,49\"/>\n"
+      "    <Complementario valor=\"12\"/>\n"
+      "    <Premios_De6 numeroPremios=\"0\" euros=\"0\"/>\n"
+      "    <Premios_De5C numeroPremios=\"1\" euros=\"1.234,56\"/>\n"
+      "    <Premios_De5 numeroPremios=\"2\" euros=\"2000\"/>\n"
+      "    <Premios_De4 numeroPremios=\"30\" euros=\"60,5\"/>\n"
+      "    <Premios_De3 numeroPremios=\"400\" euros=\"8\"/>\n"
+      "   </Sorteo>\n"
+      "  </Sorteos>\n"
+      " </BASE>\n"
+      "</XML>\n";
+  SemillaHash semilla;
+  for (int vuelta = 0; vuelta < 8; ++vuelta) {
+    SemillaHash::Vuelta(vuelta);
+    EXPECT_EQ(DocumentoPremiosXML(Ejemplo(), QDateTime(QDate(2024, 3, 9), QTime(18, 5, 0))).toStdString(),
+              esperado.toStdString())
+        << "vuelta " << vuelta;
+  }
+}
+
+// Values holding what XML escapes read back as they were; a character XML
+// cannot hold at all is written as U+FFFD.
+TEST(DocumentoPremios, valoresConCaracteresEspecialesVuelvenIguales) {
+  ValoresPremios v = Ejemplo();
+  v.anio = QStringLiteral("<a & b>");
+  v.numero = QStringLiteral("\"45\" '46'");
+  v.dia.clear();
+  v.cuentas = {QStringLiteral("1\t2"), QStringLiteral("3\r\n4"), QStringLiteral("5\r6"),
+               QStringLiteral("7\n8"), QStringLiteral(" 9 ")};
+  v.euros = {QStringLiteral("]]>"), QStringLiteral("&amp;"), QStringLiteral("año 1€ \U0001F600"),
+             QStringLiteral("&#9;"), QStringLiteral("x") + QChar(1) + QStringLiteral("y")};
+  const QByteArray datos = DocumentoPremiosXML(v, QDateTime(QDate(2024, 3, 9), QTime(18, 5, 0)));
+  EXPECT_TRUE(datos.contains("<Sorteo anio=\"&lt;a &amp; b>\" numero=\"&quot;45&quot; '46'\" dia=\"\">"))
+      << datos.constData();
+  EXPECT_TRUE(datos.contains("<Premios_De6 numeroPremios=\"1&#x9;2\" euros=\"]]&gt;\"/>")) << datos.constData();
+  EXPECT_TRUE(datos.contains("<Premios_De5C numeroPremios=\"3&#xd;&#xa;4\" euros=\"&amp;amp;\"/>"))
+      << datos.constData();
+  ValoresPremios esperado = v;
+  esperado.euros[4] = QStringLiteral("x") + QChar(QChar::ReplacementCharacter) + QStringLiteral("y");
+  ComprobarLectura(datos, esperado);
 }
 
 TEST(DocumentoPremios, lecturasIncompletasOErroneas) {
