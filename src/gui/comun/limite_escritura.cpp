@@ -44,8 +44,9 @@ class LimiteEscrituraValidador : public QValidator {
     // The event is delivered here, under the limit, and the limit is lifted
     // before anything else can set a text.
     tope_ = std::max(largo_, static_cast<int>(caja_->text().size()));
+    const QPointer<LimiteEscrituraValidador> vivo(this);
     static_cast<QObject*>(caja_)->event(evento);
-    tope_ = -1;
+    if (vivo) tope_ = -1;
     // Delivered: an event the box ignored (Enter for the default button)
     // still goes on to its parent.
     return true;
