@@ -96,13 +96,15 @@ QString MostrarDialogoGuardar(Plataforma& plataforma, TDialogoFichero& dialogo, 
   if (r.aceptado && !r.rutas.isEmpty() && !r.rutas.first().trimmed().isEmpty()) {
     const QString elegida = r.rutas.first();
     destino = RutaConExtensionForzada(elegida, extension);
-    // The dialog asked before replacing the name it answered, never these.
-    bool rechazado = destino != elegida && NoReemplazar(plataforma, destino);
-    if (!rechazado && acompanante) {
-      const QString junto = RutaConExtensionForzada(destino, acompanante->extension);
-      rechazado = !MismoFichero(junto, elegida) && !MismoFichero(junto, acompanante->enUso) &&
-                  NoReemplazar(plataforma, junto);
-    }
+    // Every file the save writes is asked about once: the dialog has asked
+    // about the name it answered, and the file in use is the player's own.
+    const auto rechaza = [&](const QString& ruta, const QString& enUso) {
+      return !MismoFichero(ruta, elegida) && !MismoFichero(ruta, enUso) &&
+             NoReemplazar(plataforma, ruta);
+    };
+    bool rechazado = rechaza(destino, QString());
+    if (!rechazado && acompanante)
+      rechazado = rechaza(RutaConExtensionForzada(destino, acompanante->extension), acompanante->enUso);
     if (rechazado) {
       r = RespuestaDialogo{};
       destino.clear();

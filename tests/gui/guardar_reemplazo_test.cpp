@@ -86,11 +86,14 @@ struct Programa {
 
 // A button of the main window's menu: 6 "Cálculo Definitivo", 2 "Guardar
 // fichero XML".
-Desenlace DesdeElMenu(const Guion& g, int boton) {
-  Programa programa;
+Desenlace EnElMenu(Programa& programa, int boton, const Guion& g) {
   Responder(*programa.p, g);
   Clic(programa.app->ventanaPrincipal().lblMenu[static_cast<size_t>(boton)]);
   return Fin(*programa.p, programa.app->almacen());
+}
+Desenlace DesdeElMenu(const Guion& g, int boton) {
+  Programa programa;
+  return EnElMenu(programa, boton, g);
 }
 
 struct CasoGuardado {
@@ -206,24 +209,32 @@ void SinErrores(const Desenlace& d) {
     EXPECT_NE(m.icono, Icono::Critico) << m.texto.toStdString();
 }
 
-class ReemplazarAlGuardar : public ::testing::TestWithParam<CasoGuardado> {
+// A folder of the test's own, with the files a save may replace.
+class EnCarpeta : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    nombreFinal = QStringLiteral("semana") + QString::fromLatin1(GetParam().extension);
-  }
-  Guion guion(const QString& tecleado, std::deque<bool> sinoes = {}) const {
-    return {QDir(dir.path()).filePath(tecleado), std::move(sinoes)};
-  }
+  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+  QString ruta(const QString& nombre) const { return QDir(dir.path()).filePath(nombre); }
   void dejar(const QString& nombre) {
-    ASSERT_TRUE(EscribirFicheroCompleto(QDir(dir.path()).filePath(nombre), kAnterior, nullptr));
+    ASSERT_TRUE(EscribirFicheroCompleto(ruta(nombre), kAnterior, nullptr));
   }
   QByteArray leer(const QString& nombre) const {
-    QFile f(QDir(dir.path()).filePath(nombre));
+    QFile f(ruta(nombre));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
 
   QTemporaryDir dir;
+};
+
+class ReemplazarAlGuardar : public EnCarpeta, public ::testing::WithParamInterface<CasoGuardado> {
+ protected:
+  void SetUp() override {
+    EnCarpeta::SetUp();
+    nombreFinal = QStringLiteral("semana") + QString::fromLatin1(GetParam().extension);
+  }
+  Guion guion(const QString& tecleado, std::deque<bool> sinoes = {}) const {
+    return {ruta(tecleado), std::move(sinoes)};
+  }
+
   QString nombreFinal;
 };
 
@@ -280,33 +291,17 @@ TEST_P(ReemplazarAlGuardar, elNombreConfirmadoYUnNombreNuevoNoPreguntan) {
 // "Cálculo Definitivo" writes the Base beside the bets under the same name
 // with ".xml". That file is the player's own only when it is the Base he
 // works on, the one last opened from or saved to that path.
-class BaseJuntoALasApuestas : public ::testing::Test {
+class BaseJuntoALasApuestas : public EnCarpeta {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
+    EnCarpeta::SetUp();
     ASSERT_TRUE(otraCarpeta.isValid());
-  }
-  QString ruta(const QString& nombre) const { return QDir(dir.path()).filePath(nombre); }
-  void dejar(const QString& nombre) {
-    ASSERT_TRUE(EscribirFicheroCompleto(ruta(nombre), kAnterior, nullptr));
-  }
-  QByteArray leer(const QString& nombre) const {
-    QFile f(ruta(nombre));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
-  // A button of the main window's menu answered with `respuesta` and `sinoes`.
-  static Desenlace Menu(Programa& programa, int boton, const QString& respuesta,
-                        std::deque<bool> sinoes = {}) {
-    Responder(*programa.p, {respuesta, std::move(sinoes)});
-    Clic(programa.app->ventanaPrincipal().lblMenu[static_cast<size_t>(boton)]);
-    return Fin(*programa.p, programa.app->almacen());
   }
   static Desenlace CalculoDefinitivo(Programa& programa, const QString& respuesta,
                                      std::deque<bool> sinoes = {}) {
-    return Menu(programa, 6, respuesta, std::move(sinoes));
+    return EnElMenu(programa, 6, {respuesta, std::move(sinoes)});
   }
 
-  QTemporaryDir dir;
   QTemporaryDir otraCarpeta;
 };
 
@@ -321,12 +316,12 @@ TEST_F(BaseJuntoALasApuestas, otroFicheroDelNombreDeLaBasePreguntaAntes) {
        [this](Programa& programa) {
          dejar(QStringLiteral("x.xml"));
          const Desenlace d =
-             Menu(programa, 2, QDir(otraCarpeta.path()).filePath(QStringLiteral("x.xml")));
+             EnElMenu(programa, 2, {QDir(otraCarpeta.path()).filePath(QStringLiteral("x.xml")), {}});
          EXPECT_TRUE(Preguntas(d).empty());
        }},
       {"la Base guardada antes de NUEVO",
        [this](Programa& programa) {
-         EXPECT_TRUE(Preguntas(Menu(programa, 2, ruta(QStringLiteral("x.xml")))).empty());
+         EXPECT_TRUE(Preguntas(EnElMenu(programa, 2, {ruta(QStringLiteral("x.xml")), {}})).empty());
          frmPrincipal& v = programa.app->ventanaPrincipal();
          Clic(v.lblMenu[0]);  // NUEVO: another week's numbers
          for (int x = 10; x <= 16; ++x) Clic(v.lblNumero[static_cast<size_t>(x - 1)]);
@@ -363,7 +358,7 @@ TEST_F(BaseJuntoALasApuestas, otroFicheroDelNombreDeLaBasePreguntaAntes) {
 TEST_F(BaseJuntoALasApuestas, laBaseEnUsoSeReemplazaSinPreguntar) {
   {
     Programa programa;
-    EXPECT_TRUE(Preguntas(Menu(programa, 2, ruta(QStringLiteral("x.xml")))).empty());
+    EXPECT_TRUE(Preguntas(EnElMenu(programa, 2, {ruta(QStringLiteral("x.xml")), {}})).empty());
     const Desenlace d = CalculoDefinitivo(programa, ruta(QStringLiteral("x")));
     EXPECT_TRUE(Preguntas(d).empty());
     SinErrores(d);
@@ -372,7 +367,7 @@ TEST_F(BaseJuntoALasApuestas, laBaseEnUsoSeReemplazaSinPreguntar) {
   {
     Programa programa;
     // Yes to going on without saving the bets just calculated.
-    const Desenlace abierta = Menu(programa, 1, ruta(QStringLiteral("x.xml")), {true});
+    const Desenlace abierta = EnElMenu(programa, 1, {ruta(QStringLiteral("x.xml")), {true}});
     SinErrores(abierta);
     ASSERT_EQ(programa.app->almacen().nombreBase, QStringLiteral("x.xml"));
     Clic(programa.app->ventanaPrincipal().lblMenu[4]);
