@@ -278,6 +278,64 @@ TEST_F(VentanaProceso, soloSusBotonesLaCierranYGrabarLoPide) {
   EXPECT_EQ(a->apuestasCondicionadas.filas(), a->contadorCondicionadas);
 }
 
+// A run started with the mouse, then Space and Return while it works: the
+// run hides the buttons one after another, and a key must never reach one of
+// them ("Cerrar" would close the window and free the running engine).
+TEST_F(VentanaProceso, lasTeclasDuranteLaEjecucionNoLleganABotonesOcultos) {
+  // Percentage mode with cycles runs until Stop.
+  Preparar(12, 0.0, {.tipo = 2, .porcentaje = 100, .ciclos = true});
+  bool enSegunda = false;
+  bool pulsadas = false;
+  QString focoDuranteLaEjecucion;
+  p.alBombear = [&] {
+    if (!v || v->lblCiclos->text() != QStringLiteral("2")) return;
+    if (!enSegunda) {
+      v->imgDetener_Click();
+      return;
+    }
+    if (pulsadas) return;
+    pulsadas = true;
+    QWidget* foco = QApplication::focusWidget();
+    focoDuranteLaEjecucion = foco ? foco->objectName() : QStringLiteral("(ninguno)");
+    EXPECT_TRUE(!foco || (foco->isVisible() && foco->isEnabled())) << foco->objectName().toStdString();
+    // Nor may the program itself close the window under its run.
+    QDialog& dialogo = *v;
+    dialogo.accept();
+    dialogo.done(QDialog::Rejected);
+    dialogo.reject();
+    EXPECT_FALSE(v->close());
+    EXPECT_TRUE(v->isVisible());
+    for (Qt::Key tecla : {Qt::Key_Space, Qt::Key_Return}) {
+      QWidget* destino = QApplication::focusWidget() ? QApplication::focusWidget() : v.get();
+      QTest::keyClick(destino, tecla);
+      EXPECT_TRUE(v->isVisible()) << QTest::toString(tecla);
+    }
+    // Space on "Detener el proceso" has stopped the run; else the mouse does.
+    if (!v->detener) QTest::mouseClick(v->imgDetener, Qt::LeftButton);
+  };
+  Abrir();
+  v->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+  enSegunda = true;
+  QTest::mouseClick(v->imgCalcular, Qt::LeftButton);
+  ASSERT_TRUE(pulsadas);
+  EXPECT_EQ(focoDuranteLaEjecucion, QStringLiteral("imgDetener"));
+  EXPECT_EQ(v->ejecuciones(), 2);
+  EXPECT_TRUE(v->isVisible());
+  EXPECT_TRUE(BotonesLibres());
+  EXPECT_EQ(v->lblApuestasVP->text(), FormatoMiles(a->contadorReducidas));
+  EXPECT_EQ(a->apuestasFinales.filas(), a->contadorReducidas);
+  EXPECT_FALSE(v->chkGuardarAutomaticamente);
+  // After the run the focus is on a visible button again, and "Cerrar" closes.
+  QWidget* foco = QApplication::focusWidget();
+  ASSERT_TRUE(foco);
+  EXPECT_EQ(foco->window(), v.get());
+  EXPECT_EQ(foco, v->imgCalcular) << foco->objectName().toStdString();
+  QTest::mouseClick(v->imgVolver, Qt::LeftButton);
+  EXPECT_FALSE(v->isVisible());
+  EXPECT_TRUE(a->apuestaEliminada.empty());
+}
+
 TEST_F(VentanaProceso, elInformeDePorcentajesEsLoQueMuestraLaVentana) {
   Preparar(7, 0.0, {.tipo = 1});  // one bet: 1..6 at 100 %, 7 at 0 %
   Abrir();

@@ -28,16 +28,52 @@ class GuardaTrabajo : public QObject {
   }
 };
 
+bool Utilizable(const QWidget* control) {
+  return control && control->isVisible() && control->isEnabled() &&
+         control->focusPolicy() != Qt::NoFocus;
+}
+
 }  // namespace
 
-TrabajoVentana::TrabajoVentana(QWidget* ventana) : guarda_(new GuardaTrabajo(ventana)) {}
+TrabajoVentana::TrabajoVentana(QWidget* ventana)
+    : guarda_(new GuardaTrabajo(ventana)), ventana_(ventana), focoAntes_(ventana->focusWidget()) {}
 
-TrabajoVentana::~TrabajoVentana() { delete guarda_.data(); }
+TrabajoVentana::~TrabajoVentana() {
+  delete guarda_.data();
+  if (!ventana_ || VentanaTrabaja(ventana_)) return;
+  if (Utilizable(ventana_->focusWidget())) return;
+  if (Utilizable(focoAntes_) && focoAntes_->window() == ventana_) {
+    focoAntes_->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  // The first control of the tab order that can take the focus.
+  QWidget* w = ventana_->nextInFocusChain();
+  for (; w && w != ventana_.data(); w = w->nextInFocusChain()) {
+    if (w->window() == ventana_ && Utilizable(w) && (w->focusPolicy() & Qt::TabFocus)) {
+      w->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+}
+
+bool VentanaTrabaja(const QWidget* ventana) {
+  return ventana && ventana->findChild<QObject*>(kNombreGuarda, Qt::FindDirectChildrenOnly);
+}
 
 QWidget* VentanaTrabajando() {
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->findChild<QObject*>(kNombreGuarda, Qt::FindDirectChildrenOnly)) return w;
+    if (VentanaTrabaja(w)) return w;
   return nullptr;
+}
+
+void BloquearControl(QWidget* control, bool ocultar) {
+  control->setEnabled(false);
+  if (ocultar) control->hide();
+}
+
+void DesbloquearControl(QWidget* control) {
+  control->show();
+  control->setEnabled(true);
 }
 
 }  // namespace vx

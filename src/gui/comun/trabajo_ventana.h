@@ -1,9 +1,15 @@
 #pragma once
 // Work of a window that hands control to the event loop (a file load, a
-// download). Its handler is still on the stack and writes into the window
-// while the loop runs other events, so during the work nobody may close that
-// window (a window that deletes itself on close would be gone under the
-// handler), and the program does not end before the work does.
+// download, a reduction). Its handler is still on the stack and writes into
+// the window while the loop runs other events, so during the work nobody may
+// close that window (a window that deletes itself on close would be gone under
+// the handler, a dialog that finishes frees what the work uses), and the
+// program does not end before the work does.
+//
+// The work also hides or disables controls, and Qt leaves the keyboard focus
+// on a hidden control when no other can take it; a key would then still press
+// it. A window locks its controls by disabling them (which moves the focus on),
+// and when the work ends the focus goes back to a control the player can see.
 
 #include <QPointer>
 
@@ -15,6 +21,10 @@ class TrabajoVentana {
  public:
   // From here until the object goes, every close of `ventana` is refused.
   explicit TrabajoVentana(QWidget* ventana);
+  // Puts the focus back on the control that had it before the work, or on the
+  // first control that can take it, when the work left it on none or on one
+  // the player cannot see or use. Runs after the window has unlocked its
+  // controls, so the object is made before they are locked.
   ~TrabajoVentana();
   TrabajoVentana(const TrabajoVentana&) = delete;
   TrabajoVentana& operator=(const TrabajoVentana&) = delete;
@@ -22,9 +32,21 @@ class TrabajoVentana {
  private:
   // Owned by the window, so it goes with a window deleted meanwhile.
   QPointer<QObject> guarda_;
+  QPointer<QWidget> ventana_;
+  QPointer<QWidget> focoAntes_;
 };
+
+// True while a work of `ventana` runs: whatever would close the window or free
+// what the work uses waits for it.
+bool VentanaTrabaja(const QWidget* ventana);
 
 // A window of the program whose work is running, or null when none is.
 QWidget* VentanaTrabajando();
+
+// Locks a control for a work: disabled, so that neither a click nor a key
+// reaches it and the focus leaves it, and then hidden when `ocultar`.
+void BloquearControl(QWidget* control, bool ocultar = false);
+// Undoes BloquearControl: shown, then enabled.
+void DesbloquearControl(QWidget* control);
 
 }  // namespace vx

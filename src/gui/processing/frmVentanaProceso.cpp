@@ -16,6 +16,7 @@
 #include "core/formato.h"
 #include "filters/geometria.h"
 #include "gui/comun/accesible.h"
+#include "gui/comun/trabajo_ventana.h"
 #include "gui/filters/imagenes_filtro.h"
 #include "gui/processing/frmGarantiasTOTAL.h"
 #include "platform/api/plataforma.h"
@@ -110,7 +111,7 @@ void frmVentanaProceso::ConstruirControles() {
   connect(imgVerPorcentajes, &QPushButton::clicked, this, [this] { imgVerPorcentajes_Click(); });
   connect(imgVolver, &QPushButton::clicked, this, [this] { imgVolver_Click(); });
   connect(imgDetener, &QPushButton::clicked, this, [this] { imgDetener_Click(); });
-  imgDetener->hide();
+  BloquearControl(imgDetener, true);
 
   auto* botones = new QHBoxLayout;
   botones->addWidget(imgCalcular);
@@ -255,6 +256,9 @@ void frmVentanaProceso::Form_Activate() {
 }
 
 void frmVentanaProceso::Ejecutar() {
+  // The engine's loops hand control to the event loop; until they return,
+  // nothing may close the window or replace the engine under them.
+  const TrabajoVentana trabajo(this);
   ++ejecuciones_;
   BloquearControles();
   // A Stop pressed while the conditioned set is being rebuilt is kept: the
@@ -264,7 +268,7 @@ void frmVentanaProceso::Ejecutar() {
   // The adjustment also follows a run that ended on its first cycle (which
   // counts no cycle): what matters is that the run wrote a result.
   if (almacen_.apuestasExactas == 1 && motor_->resultadoEscrito()) {
-    imgDetener->hide();
+    BloquearControl(imgDetener, true);
     mostrarBarra(0);
     motor_->AjustarApuestas();
     motor_->MostrarPorcentajesDespues();
@@ -272,43 +276,53 @@ void frmVentanaProceso::Ejecutar() {
   DesbloquearControles();
 }
 
+std::array<QWidget*, 5> frmVentanaProceso::BotonesEnReposo() const {
+  return {imgCalcular, imgCalculoDefinitivo, imgGarantias, imgVerPorcentajes, imgVolver};
+}
+
+// During a run only "Detener el proceso" is there, and it takes the focus
+// before the others go: a key meant for the button the player clicked stops
+// the run rather than reaching a hidden one.
 void frmVentanaProceso::BloquearControles() {
   mostrarBarra(0);
   mostrarCiclos(QStringLiteral("0"));
-  for (QWidget* w : {static_cast<QWidget*>(imgCalcular), static_cast<QWidget*>(imgCalculoDefinitivo),
-                     static_cast<QWidget*>(imgGarantias), static_cast<QWidget*>(imgVerPorcentajes),
-                     static_cast<QWidget*>(imgVolver)})
-    w->hide();
-  imgDetener->show();
+  DesbloquearControl(imgDetener);
+  imgDetener->setFocus(Qt::OtherFocusReason);
+  for (QWidget* w : BotonesEnReposo()) BloquearControl(w, true);
 }
 
 void frmVentanaProceso::DesbloquearControles() {
   mostrarBarra(0);
   detener = true;
-  for (QWidget* w : {static_cast<QWidget*>(imgCalcular), static_cast<QWidget*>(imgCalculoDefinitivo),
-                     static_cast<QWidget*>(imgGarantias), static_cast<QWidget*>(imgVerPorcentajes),
-                     static_cast<QWidget*>(imgVolver)})
-    w->show();
-  imgDetener->hide();
+  // Stop goes first, taking the focus with it; the run's end puts the focus
+  // back on the button the run was started from.
+  BloquearControl(imgDetener, true);
+  for (QWidget* w : BotonesEnReposo()) DesbloquearControl(w);
 }
 
 // ------------------------------------------------------------------ buttons
 
-void frmVentanaProceso::imgCalcular_Click() { Ejecutar(); }
+// The buttons at rest are locked during a run; a handler called all the same
+// (by the program) does nothing until the run is over.
+void frmVentanaProceso::imgCalcular_Click() {
+  if (!VentanaTrabaja(this)) Ejecutar();
+}
 
 void frmVentanaProceso::imgCalculoDefinitivo_Click() {
+  if (VentanaTrabaja(this)) return;
   chkGuardarAutomaticamente = true;
   Cerrar();
 }
 
 void frmVentanaProceso::imgDetener_Click() {
   detener = true;
-  imgDetener->hide();
+  BloquearControl(imgDetener, true);
 }
 
 void frmVentanaProceso::imgVolver_Click() { Cerrar(); }
 
 void frmVentanaProceso::imgGarantias_Click() {
+  if (VentanaTrabaja(this)) return;
   if (apuestas == apuestasCondicionadas) {
     plataforma_.mostrarMensaje(
         QStringLiteral("AVISO: No se pueden calcular las garantías, el sistema reducido es igual "
@@ -331,18 +345,21 @@ CeldasPorcentajes frmVentanaProceso::Celdas() const {
 }
 
 void frmVentanaProceso::imgVerPorcentajes_Click() {
+  if (VentanaTrabaja(this)) return;
   InformePorcentajes(plataforma_, almacen_.tipoJuego, Celdas());
 }
 
 // ------------------------------------------------------------------ closing
 
 void frmVentanaProceso::Cerrar() {
+  if (VentanaTrabaja(this)) return;
   cierrePermitido_ = true;
   accept();
 }
 
 // Only "Cerrar" and "Cálculo con grabación de apuestas" close the window; the
-// close box and Esc are refused (they would also interrupt a run).
+// close box and Esc are refused (they would also interrupt a run), and so is
+// every close during a run, whoever asks.
 void frmVentanaProceso::closeEvent(QCloseEvent* evento) {
   if (!cierrePermitido_) {
     evento->ignore();
@@ -352,11 +369,11 @@ void frmVentanaProceso::closeEvent(QCloseEvent* evento) {
 }
 
 void frmVentanaProceso::reject() {
-  if (cierrePermitido_) QDialog::reject();
+  if (cierrePermitido_ && !VentanaTrabaja(this)) QDialog::reject();
 }
 
 void frmVentanaProceso::done(int resultado) {
-  if (!cierrePermitido_) return;
+  if (!cierrePermitido_ || VentanaTrabaja(this)) return;
   // The run's tables and the calculation's elimination flags are not needed
   // once the final bets are settled; the conditioned and final bets stay.
   motor_ = std::make_unique<MotorReduccion>(almacen_, plataforma_, *this);

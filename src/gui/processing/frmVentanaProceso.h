@@ -101,6 +101,7 @@ class frmVentanaProceso : public QDialog, public ProgresoReduccion {
   void DisponerRejilla(bool eurodreams);
   // Steps shared by activation and recalculation: lock, run, adjust, unlock.
   void Ejecutar();
+  std::array<QWidget*, 5> BotonesEnReposo() const;
   void BloquearControles();
   void DesbloquearControles();
   void Cerrar();
