@@ -258,7 +258,12 @@ TEST_F(VentanaGarantias, soloCerrarCierraLaVentana) {
 TEST_F(VentanaGarantias, lasGarantiasExtendidasSeVenEnSuVisor) {
   Preparar();
   Abrir();
+  v->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
   Pulsar(v->imgGarantiasExtendidas);
+  // The focus follows what can be used: the viewer's "X", never the stop
+  // button that went with the run.
+  EXPECT_EQ(QApplication::focusWidget(), v->cmdCerrarpicMiniGarantias);
 
   EXPECT_TRUE(v->picVisorMiniGarantias->isVisible());
   EXPECT_FALSE(v->picVentanaGarantias->isVisible());
@@ -271,6 +276,7 @@ TEST_F(VentanaGarantias, lasGarantiasExtendidasSeVenEnSuVisor) {
   EXPECT_FALSE(v->picVisorMiniGarantias->isVisible());
   EXPECT_TRUE(v->txtResumen->isVisible());
   EXPECT_TRUE(ControlesHabilitados());
+  EXPECT_EQ(QApplication::focusWidget(), v->imgGarantiasExtendidas);
 }
 
 TEST_F(VentanaGarantias, detenerLasGarantiasExtendidasDeMuchasApuestasFinales) {

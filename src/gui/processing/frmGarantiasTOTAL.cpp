@@ -18,6 +18,7 @@
 #include "core/almacen.h"
 #include "core/combinatoria.h"
 #include "core/formato.h"
+#include "gui/comun/trabajo_ventana.h"
 #include "gui/filters/imagenes_filtro.h"
 #include "platform/api/plataforma.h"
 
@@ -236,7 +237,7 @@ void frmGarantiasTOTAL::ConstruirProgreso() {
   QSizePolicy politica = picVentanaGarantias->sizePolicy();
   politica.setRetainSizeWhenHidden(true);
   picVentanaGarantias->setSizePolicy(politica);
-  picVentanaGarantias->hide();
+  OcultarProgreso();
 }
 
 void frmGarantiasTOTAL::ConstruirVisor() {
@@ -308,6 +309,7 @@ void frmGarantiasTOTAL::cboTipoGarantias_Click() {
 }
 
 void frmGarantiasTOTAL::imgCalcularGarantias_Click() {
+  const TrabajoVentana trabajo(this);
   BloquearControles();
   EjecutarGarantias(almacen_, plataforma_, *this, estado);
   DesbloquearControles();
@@ -324,28 +326,47 @@ void frmGarantiasTOTAL::imgVerInformeTabulado_Click() {
 }
 
 void frmGarantiasTOTAL::imgGarantiasExtendidas_Click() {
+  const TrabajoVentana trabajo(this);
   BloquearControles();
   detener = false;
   mostrarTituloProgreso(QString());
   mostrarProgreso(0);
   txtMiniGarantias->setPlainText(ParaCaja(CalcularMiniGarantias(almacen_, plataforma_, *this, 6)));
-  picVentanaGarantias->hide();
-  // The other controls stay locked while the viewer is open.
+  OcultarProgreso();
+  // The other controls stay locked while the viewer is open; its "X" takes
+  // the focus from the stop button that goes.
   areaResultados_->setCurrentWidget(picVisorMiniGarantias);
+  cmdCerrarpicMiniGarantias->setFocus(Qt::OtherFocusReason);
 }
 
 void frmGarantiasTOTAL::cmdCerrarpicMiniGarantias_Click() {
-  areaResultados_->setCurrentWidget(paginaResultados_);
+  // Unlocked before the viewer goes, so the focus has somewhere to go, and
+  // back on the button that opened it.
   DesbloquearControles();
+  areaResultados_->setCurrentWidget(paginaResultados_);
+  imgGarantiasExtendidas->setFocus(Qt::OtherFocusReason);
 }
 
 void frmGarantiasTOTAL::imgVolver_Click() {
+  if (VentanaTrabaja(this)) return;
   cierrePorVolver_ = true;
   accept();
 }
 
-void frmGarantiasTOTAL::BloquearControles() {
+// The stop button comes and goes with the progress box, enabled only while it
+// is seen, so the focus never stays on it hidden.
+void frmGarantiasTOTAL::MostrarProgreso() {
   picVentanaGarantias->show();
+  cmdStop->setEnabled(true);
+}
+
+void frmGarantiasTOTAL::OcultarProgreso() {
+  cmdStop->setEnabled(false);
+  picVentanaGarantias->hide();
+}
+
+void frmGarantiasTOTAL::BloquearControles() {
+  MostrarProgreso();
   for (QWidget* w : std::initializer_list<QWidget*>{txtResumen, picOpciones, cboTipoGarantias,
                                                     imgCalcularGarantias, imgVerInformeTabulado,
                                                     imgVolver, imgGarantiasExtendidas})
@@ -353,7 +374,7 @@ void frmGarantiasTOTAL::BloquearControles() {
 }
 
 void frmGarantiasTOTAL::DesbloquearControles() {
-  picVentanaGarantias->hide();
+  OcultarProgreso();
   for (QWidget* w : std::initializer_list<QWidget*>{txtResumen, picOpciones, cboTipoGarantias,
                                                     imgCalcularGarantias, imgVerInformeTabulado,
                                                     imgVolver, imgGarantiasExtendidas})
