@@ -1,11 +1,15 @@
 // The works of the main window and the processing windows, and the lookup of
 // every window's works.
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QToolButton>
 #include <QPushButton>
 #include <QTest>
 #include <random>
 
 #include "gui/catalogo_ventanas.h"
+#include "gui/main/etiqueta_pulsable.h"
 #include "processing/reduccion_comun.h"
 
 namespace vx::prueba {
@@ -38,6 +42,41 @@ TrabajosPorVentana TrabajosProcesoYPrincipal() {
                                  [](frmGarantiasTOTAL& v, EntornoTrabajo&) {
                                    QTest::mouseClick(v.imgGarantiasExtendidas, Qt::LeftButton);
                                  })};
+  // The main window has no work guard: its toolbar, locked from the start of
+  // a work to its end, says when it works.
+  auto calculo = [](frmPrincipal& v, int numeros) {
+    for (int x = 1; x <= numeros; ++x) QTest::mouseClick(v.lblNumero[x - 1], Qt::LeftButton);
+    QTest::mouseClick(v.lblReintegro[3], Qt::LeftButton);
+  };
+  std::vector<TrabajoDelCatalogo> principal = {
+      Trabajo<frmPrincipal>(
+          "Cálculo de Prueba", {}, [calculo](frmPrincipal& v, EntornoTrabajo&) { calculo(v, 10); },
+          [](frmPrincipal& v, EntornoTrabajo&) { QTest::mouseClick(v.lblMenu[4], Qt::LeftButton); }),
+      Trabajo<frmPrincipal>(
+          "Cálculo Definitivo", {},
+          [calculo](frmPrincipal& v, EntornoTrabajo&) {
+            // 8008 bets: their save hands control out.
+            calculo(v, 16);
+            QTest::mouseClick(v.lblMenu[4], Qt::LeftButton);
+          },
+          [](frmPrincipal& v, EntornoTrabajo& e) {
+            e.plataforma.dialogos.push_back({true, {e.carpeta.filePath(QStringLiteral("x.VTX"))}, 1});
+            QTest::mouseClick(v.lblMenu[6], Qt::LeftButton);
+          }),
+      Trabajo<frmPrincipal>("Pronóstico Desde Archivo", {}, [](frmPrincipal& v, EntornoTrabajo& e) {
+        const QString ruta = e.carpeta.filePath(QStringLiteral("apuestas.txt"));
+        QFile f(ruta);
+        if (f.open(QIODevice::WriteOnly)) f.write("010203040506\r\n070809101112\r\n");
+        f.close();
+        e.plataforma.dialogos.push_back({true, {ruta}, 1});
+        v.cboTipoCombinacion->setCurrentIndex(2);
+        emit v.cboTipoCombinacion->activated(2);
+      })};
+  for (TrabajoDelCatalogo& trabajo : principal)
+    trabajo.trabajando = [](QWidget& w, EntornoTrabajo&) {
+      return !dynamic_cast<frmPrincipal&>(w).lblMenu[0]->isEnabled();
+    };
+  t["frmPrincipal"] = principal;
   return t;
 }
 
@@ -57,6 +96,5 @@ std::vector<TrabajoDelCatalogo> TrabajosDe(const std::string& ventana) {
 
 // Filled by the groups' own files as their windows get works.
 TrabajosPorVentana TrabajosResultados() { return {}; }
-TrabajosPorVentana TrabajosHerramientas() { return {}; }
 
 }  // namespace vx::prueba

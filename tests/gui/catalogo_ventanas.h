@@ -54,6 +54,9 @@ struct TrabajoDelCatalogo {
   std::string nombre;
   // Fills the store and the desktop before the window is made.
   std::function<void(EntornoTrabajo&)> preparar;
+  // What the window needs before this work, done on the window shown, before
+  // the keys are watched (a file loaded before a calculation).
+  std::function<void(QWidget&, EntornoTrabajo&)> antes;
   // Starts the work on the window shown, and returns when it has ended.
   std::function<void(QWidget&, EntornoTrabajo&)> empezar;
   // Whether the work runs now; when not given, the window's work guard says.
@@ -81,11 +84,23 @@ VentanaDelCatalogo DelCatalogo(const char* nombre, Extra... extra) {
 template <class Ventana>
 TrabajoDelCatalogo Trabajo(std::string nombre, std::function<void(EntornoTrabajo&)> preparar,
                            std::function<void(Ventana&, EntornoTrabajo&)> empezar) {
-  return {std::move(nombre), std::move(preparar),
+  return {std::move(nombre), std::move(preparar), {},
           [empezar = std::move(empezar)](QWidget& w, EntornoTrabajo& e) {
             empezar(dynamic_cast<Ventana&>(w), e);
           },
           {}};
+}
+
+// The same work, after `antes` has readied the window.
+template <class Ventana>
+TrabajoDelCatalogo Trabajo(std::string nombre, std::function<void(EntornoTrabajo&)> preparar,
+                           std::function<void(Ventana&, EntornoTrabajo&)> antes,
+                           std::function<void(Ventana&, EntornoTrabajo&)> empezar) {
+  TrabajoDelCatalogo t = Trabajo<Ventana>(std::move(nombre), std::move(preparar), std::move(empezar));
+  t.antes = [antes = std::move(antes)](QWidget& w, EntornoTrabajo& e) {
+    antes(dynamic_cast<Ventana&>(w), e);
+  };
+  return t;
 }
 
 // The works of every window, by the window's name in the catalogue; each

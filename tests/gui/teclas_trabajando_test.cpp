@@ -42,6 +42,8 @@ TEST(TeclasTrabajando, ningunaLlegaAUnControlQueNoSeVeNiCierraLaVentana) {
       ventana->show();
       ventana->activateWindow();
       ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+      if (trabajo.antes) trabajo.antes(*ventana, e);
+      ASSERT_FALSE(trabajando());
 
       int vistas = 0;
       QTimer espia;

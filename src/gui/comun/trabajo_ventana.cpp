@@ -40,16 +40,18 @@ TrabajoVentana::TrabajoVentana(QWidget* ventana)
 
 TrabajoVentana::~TrabajoVentana() {
   delete guarda_.data();
-  if (!ventana_ || VentanaTrabaja(ventana_)) return;
-  if (Utilizable(ventana_->focusWidget())) return;
-  if (Utilizable(focoAntes_) && focoAntes_->window() == ventana_) {
-    focoAntes_->setFocus(Qt::OtherFocusReason);
+  if (ventana_ && !VentanaTrabaja(ventana_)) DevolverFoco(ventana_, focoAntes_);
+}
+
+void DevolverFoco(QWidget* ventana, QWidget* focoAntes) {
+  if (Utilizable(ventana->focusWidget())) return;
+  if (Utilizable(focoAntes) && focoAntes->window() == ventana) {
+    focoAntes->setFocus(Qt::OtherFocusReason);
     return;
   }
   // The first control of the tab order that can take the focus.
-  QWidget* w = ventana_->nextInFocusChain();
-  for (; w && w != ventana_.data(); w = w->nextInFocusChain()) {
-    if (w->window() == ventana_ && Utilizable(w) && (w->focusPolicy() & Qt::TabFocus)) {
+  for (QWidget* w = ventana->nextInFocusChain(); w && w != ventana; w = w->nextInFocusChain()) {
+    if (w->window() == ventana && Utilizable(w) && (w->focusPolicy() & Qt::TabFocus)) {
       w->setFocus(Qt::OtherFocusReason);
       return;
     }

@@ -43,6 +43,11 @@ bool VentanaTrabaja(const QWidget* ventana);
 // A window of the program whose work is running, or null when none is.
 QWidget* VentanaTrabajando();
 
+// After a work that locked the controls of `ventana`: when the focus is on no
+// control or on one the player cannot see or use, it goes back to
+// `focoAntes`, or else to the first control of the tab order that can take it.
+void DevolverFoco(QWidget* ventana, QWidget* focoAntes);
+
 // Locks a control for a work: disabled, so that neither a click nor a key
 // reaches it and the focus leaves it, and then hidden when `ocultar`.
 void BloquearControl(QWidget* control, bool ocultar = false);

@@ -512,6 +512,7 @@ void frmPrincipal::MostrarMarcas() {
 // whether a long operation holds the window.
 void frmPrincipal::AplicarEstadoControles() {
   const bool libre = Libre();
+  if (libreAntes_ && !libre) focoAntesDelBloqueo_ = focusWidget();
   const bool importado = almacen_.tipoPronostico == kPronosticoDesdeArchivo;
   const bool bonoloto = almacen_.tipoJuego == kBONOLOTO;
   const bool eurodreams = almacen_.tipoJuego == kEURODREAMS;
@@ -537,6 +538,10 @@ void frmPrincipal::AplicarEstadoControles() {
   txtFicheroASCII->setText(NombreSinCarpeta(ruta));
   txtFicheroASCII->setToolTip(AyudaLiteral(ruta));
   ActualizarMenus();
+  // The lock cleared the focus; once free, the player's keys go on where they
+  // were.
+  if (libre && !libreAntes_) DevolverFoco(this, focoAntesDelBloqueo_);
+  libreAntes_ = libre;
 }
 
 void frmPrincipal::BloquearControles() {

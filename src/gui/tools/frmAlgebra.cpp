@@ -20,11 +20,12 @@
 #include "core/formato.h"
 #include "documents/lectura_apuestas.h"
 #include "gui/comun/accesible.h"
+#include "gui/comun/trabajo_ventana.h"
 #include "gui/filters/imagenes_filtro.h"
 #include "gui/main/etiqueta_pulsable.h"
 #include "gui/main/frmPrincipal.h"
-#include "gui/tools/frmAlgebraControles.h"
 #include "gui/tools/frmAcercaDe.h"
+#include "gui/tools/frmAlgebraControles.h"
 #include "gui/tools/frmAnalisis.h"
 #include "gui/tools/frmAutor.h"
 #include "platform/api/plataforma.h"
@@ -225,6 +226,7 @@ void frmAlgebra::cmdDesdeFichero_Click(int k) {
 }
 
 void frmAlgebra::CargarSistema(int k, const QString& ruta) {
+  const TrabajoVentana trabajo(this);
   txtVentanaResultados->clear();
   BloquearControles();
   SistemaAlgebra& s = sistemas_[static_cast<size_t>(k)];
@@ -273,6 +275,7 @@ void frmAlgebra::imgCalcular_Click() {
   txtVentanaResultados->clear();
   // Locked before the label is painted: a click waiting in the queue must
   // not close the window or start the operation again.
+  const TrabajoVentana trabajo(this);
   BloquearControles();
   lblCalculando->show();
   plataforma.bombearEventos();
@@ -296,6 +299,7 @@ void frmAlgebra::imgGuardar_Click() {
     const QString ruta = PedirRutaResultadoAlgebra(
         almacen, plataforma, resultado_, !txtVentanaResultados->toPlainText().isEmpty());
     if (ruta.isEmpty()) return false;
+    const TrabajoVentana trabajo(this);
     BloquearControles();
     lblProgressBar->setValue(0);
     picVentanaEspera->raise();

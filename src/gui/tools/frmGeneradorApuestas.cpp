@@ -13,6 +13,7 @@
 #include "core/combinatoria.h"
 #include "core/formato.h"
 #include "gui/comun/filtro_teclas.h"
+#include "gui/comun/trabajo_ventana.h"
 #include "gui/filters/imagenes_filtro.h"
 #include "gui/main/etiqueta_pulsable.h"
 #include "tools/generador_aleatorio.h"
@@ -106,6 +107,7 @@ void frmGeneradorApuestas::HabilitarControles(bool activos) {
 }
 
 void frmGeneradorApuestas::cmdGenerar_Click() {
+  const TrabajoVentana trabajo(this);
   std::vector<uint8_t> marcados;
   for (int v = 1; v <= MAX_NUMERO; ++v)
     if (Marcada(lblNumero[static_cast<size_t>(v - 1)])) marcados.push_back(static_cast<uint8_t>(v));

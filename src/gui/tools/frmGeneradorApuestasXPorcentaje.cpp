@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "gui/comun/filtro_teclas.h"
+#include "gui/comun/trabajo_ventana.h"
 #include "gui/filters/imagenes_filtro.h"
 #include "gui/main/etiqueta_pulsable.h"
 
@@ -126,6 +127,7 @@ void frmGeneradorApuestasXPorcentaje::HabilitarControles(bool activos) {
 }
 
 void frmGeneradorApuestasXPorcentaje::cmdGenerar_Click() {
+  const TrabajoVentana trabajo(this);
   SumarPorcentajes();
   AvisosVentana avisos;
   avisos.bloquearControles = [this](bool b) { b ? BloquearControles() : DesbloquearControles(); };

@@ -21,6 +21,7 @@
 #include "documents/importar_apuestas.h"
 #include "documents/lectura_apuestas.h"
 #include "gui/comun/accesible.h"
+#include "gui/comun/trabajo_ventana.h"
 #include "gui/main/etiqueta_pulsable.h"
 #include "platform/api/plataforma.h"
 #include "tools/ficheros_herramientas.h"
@@ -201,6 +202,7 @@ void frmSistemasPropios::cmdDesdeFichero_Click() {
   aparicionesOrigen_ = {};
   apuestasOrigen_.borrar();
   numApuestas_ = 0;
+  const TrabajoVentana trabajo(this);
   BloquearControles();
   try {
     const ProgresoApuestas progreso = [this](int64_t hechas, int64_t) {
@@ -330,6 +332,7 @@ void frmSistemasPropios::imgCalculoDefinitivo_Click() {
     if (item >= 1 && item <= static_cast<int>(numeros.size()))
       p.eleccion[static_cast<size_t>(d)] = numeros[static_cast<size_t>(item - 1)];
   }
+  const TrabajoVentana trabajo(this);
   AvisosVentana avisos;
   avisos.bloquearControles = [this](bool b) { b ? BloquearControles() : DesbloquearControles(); };
   avisos.esperando = [this](bool b) { picVentanaEspera->setVisible(b); };

@@ -17,6 +17,7 @@
 #include "documents/lectura_apuestas.h"
 #include "gui/comun/accesible.h"
 #include "gui/comun/filtro_teclas.h"
+#include "gui/comun/trabajo_ventana.h"
 #include "platform/api/plataforma.h"
 #include "tools/ficheros_herramientas.h"
 #include "tools/visor_boletos.h"
@@ -227,6 +228,7 @@ void frmVisualizar::cmdDesdeFichero_Click() {
   txtFicheroASCII->setText(NombreSinCarpeta(ruta));
   txtFicheroASCII->setToolTip(AyudaLiteral(ruta));
   LimpiarBoleto();
+  const TrabajoVentana trabajo(this);
   BloquearControles();
   try {
     const ProgresoApuestas progreso = [this](int64_t hechas, int64_t) {

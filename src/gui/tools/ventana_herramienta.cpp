@@ -14,6 +14,7 @@
 #include "filters/geometria.h"
 #include "gui/comun/filtro_teclas.h"
 #include "gui/comun/limite_escritura.h"
+#include "gui/comun/trabajo_ventana.h"
 #include "gui/filters/imagenes_filtro.h"
 #include "gui/main/etiqueta_pulsable.h"
 
@@ -49,6 +50,7 @@ QFrame* VentanaHerramienta::ShapeBorde(int i) const { return bordes_->marco(i); 
 int VentanaHerramienta::AgregarBorde(QWidget* objetivo) { return bordes_->Agregar(objetivo); }
 
 void VentanaHerramienta::imgVolver_Click() {
+  if (VentanaTrabaja(this)) return;
   cerrando_ = true;
   QDialog::reject();
   cerrando_ = false;
