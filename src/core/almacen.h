@@ -201,9 +201,10 @@ struct Almacen {
   int16_t tipoPronostico = 0;  // 0 manual, 1 aleatorio, 2 desde archivo
   QString ficheroImportado;    // the imported bet file's path
   QString nombreBase;          // file name of the Base in the title; empty: none yet
-  // Where the Base was last opened from or saved to; empty for a new Base. A
-  // save replaces this file without a question: it is the player's own.
-  QString rutaBase;
+  // The Base file as last read whole (an open without errors that found a
+  // Base) or written; empty for a new Base. A save replaces this file without
+  // a question while it still holds those bytes: it is the player's own.
+  FicheroEnUso baseEnUso;
   std::array<bool, NUM_FILAS_LISTA> filtroActivo{};          // "Sí" / "No"
   std::array<int64_t, NUM_FILAS_LISTA> eliminadasPorFiltro{};  // SIN_CUENTA = "-"
   int16_t contadorNumeros = 0;  // "<n> Números" beside the counters

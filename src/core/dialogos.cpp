@@ -98,11 +98,11 @@ QString MostrarDialogoGuardar(Plataforma& plataforma, TDialogoFichero& dialogo, 
     destino = RutaConExtensionForzada(elegida, extension);
     // Every file the save writes is asked about once: the dialog has asked
     // about the name it answered, and the file in use is the player's own.
-    const auto rechaza = [&](const QString& ruta, const QString& enUso) {
-      return !MismoFichero(ruta, elegida) && !MismoFichero(ruta, enUso) &&
+    const auto rechaza = [&](const QString& ruta, const FicheroEnUso& enUso) {
+      return !MismoFichero(ruta, elegida) && !EsElFicheroEnUso(ruta, enUso) &&
              NoReemplazar(plataforma, ruta);
     };
-    bool rechazado = rechaza(destino, QString());
+    bool rechazado = rechaza(destino, FicheroEnUso{});
     if (!rechazado && acompanante)
       rechazado = rechaza(RutaConExtensionForzada(destino, acompanante->extension), acompanante->enUso);
     if (rechazado) {

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "core/ficheros.h"
+
 namespace vx {
 
 class Plataforma;
@@ -50,12 +52,13 @@ QString MostrarDialogoAbrir(Plataforma& plataforma, TDialogoFichero& dialogo, in
 //
 // `acompanante`: a file the save writes beside the chosen one, under the same
 // name with its own extension. When that file exists it is asked about the
-// same way, unless it is `enUso` (the player's own, replaced as intended) or
-// the name the dialog answered (the dialog asked already); each file is asked
-// about once, and "No" to either question writes neither.
+// same way, unless it is still `enUso` as the program last read or wrote it
+// (the player's own, replaced as intended) or the name the dialog answered
+// (the dialog asked already); each file is asked about once, and "No" to
+// either question writes neither.
 struct FicheroAcompanante {
   QString extension;
-  QString enUso;
+  FicheroEnUso enUso;
 };
 QString MostrarDialogoGuardar(Plataforma& plataforma, TDialogoFichero& dialogo, int32_t& resultado,
                               const QString& extension,

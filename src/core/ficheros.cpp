@@ -1,6 +1,7 @@
 #include "core/ficheros.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -299,6 +300,20 @@ bool MismoFichero(const QString& a, const QString& b) {
   const QFileInfo ib(b);
   if (ia.exists() && ib.exists()) return ia.canonicalFilePath() == ib.canonicalFilePath();
   return QDir::cleanPath(ia.absoluteFilePath()) == QDir::cleanPath(ib.absoluteFilePath());
+}
+
+FicheroEnUso RecordarFichero(const QString& ruta, const QByteArray& bytes) {
+  return {ruta, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)};
+}
+
+bool EsElFicheroEnUso(const QString& ruta, const FicheroEnUso& enUso) {
+  if (enUso.huella.isEmpty() || !MismoFichero(ruta, enUso.ruta) || !QFileInfo(ruta).isFile())
+    return false;
+  // Hashed as it is read, so no file is too large to compare.
+  QFile fichero(ruta);
+  QCryptographicHash huella(QCryptographicHash::Sha256);
+  return fichero.open(QIODevice::ReadOnly) && huella.addData(&fichero) &&
+         huella.result() == enUso.huella;
 }
 
 }  // namespace vx

@@ -74,6 +74,18 @@ QString RutaConExtensionForzada(const QString& ruta, const QString& extension);
 // both exist, else the same absolute path. An empty path names no file.
 bool MismoFichero(const QString& a, const QString& b);
 
+// A file as the program last read it whole or wrote it: its path and a
+// SHA-256 of those bytes. Empty: no such file.
+struct FicheroEnUso {
+  QString ruta;
+  QByteArray huella;
+};
+FicheroEnUso RecordarFichero(const QString& ruta, const QByteArray& bytes);
+// Whether `ruta` is that file and still holds those bytes. A file another
+// program wrote since is not, even with the same size and time: a time alone
+// is too coarse on some file systems.
+bool EsElFicheroEnUso(const QString& ruta, const FicheroEnUso& enUso);
+
 // Text files: UTF-8, or Windows-1252 when the bytes are not valid UTF-8.
 QString DecodificarTexto(const QByteArray& bytes);
 // UTF-8 with every line end made CRLF.

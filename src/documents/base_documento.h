@@ -11,6 +11,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/ficheros.h"
+
 namespace vx {
 
 struct Almacen;
@@ -46,13 +48,18 @@ QString GenerarXMLBase(const Almacen& almacen,
                        const QDateTime& momento = QDateTime::currentDateTime());
 
 // Writes the Base of `almacen` to `ruta`, whole or not at all. On failure
-// returns false with the cause in `error`. Shows nothing.
-bool GuardarDocumentoBase(const Almacen& almacen, const QString& ruta, QString* error);
+// returns false with the cause in `error`; on success `escrito`, when given,
+// is the file as written. Shows nothing.
+bool GuardarDocumentoBase(const Almacen& almacen, const QString& ruta, QString* error,
+                          FicheroEnUso* escrito);
 
 // What one read of a Base document gave.
 struct LecturaBase {
   QString errores;       // "SECCION : descripcion" lines, each ended by CRLF
   QString ficheroASCII;  // the imported bet file named by the document, or ""
+  // A section of a Base was met, applied or not. `Programa` is not one: every
+  // document the program writes, a prize document too, has it.
+  bool conBase = false;
 };
 
 // Applies the document `datos` to a store that has just been made a new Base

@@ -92,13 +92,16 @@ QString GenerarXMLBase(const Almacen& a, const QDateTime& momento) {
   return t;
 }
 
-bool GuardarDocumentoBase(const Almacen& almacen, const QString& ruta, QString* error) {
+bool GuardarDocumentoBase(const Almacen& almacen, const QString& ruta, QString* error,
+                          FicheroEnUso* escrito) {
   const QByteArray datos = GenerarXMLBase(almacen).toUtf8();
   // The text is parsed before it replaces the user's file, so a document the
   // reader could not load is never written.
   QDomDocument documento;
-  if (!CargarDocumentoXML(datos, documento, error)) return false;
-  return EscribirFicheroCompleto(ruta, datos, error);
+  if (!CargarDocumentoXML(datos, documento, error) || !EscribirFicheroCompleto(ruta, datos, error))
+    return false;
+  if (escrito) *escrito = RecordarFichero(ruta, datos);
+  return true;
 }
 
 }  // namespace vx

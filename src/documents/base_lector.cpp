@@ -60,21 +60,28 @@ class LectorBase {
 
   void seccion(const QDomNode& nodo) {
     const QString nombre = NombreMayusculas(nodo);
-    const bool importado = a_.tipoPronostico == 2;
-    if (Es(nombre, "PROGRAMA"))
+    if (Es(nombre, "PROGRAMA")) {
       programa(nodo);
-    else if (Es(nombre, "COMBINACION") && !importado)
-      combinacion(nodo);
-    else if (Es(nombre, "COMBINACIONGANADORA"))
+      return;
+    }
+    const bool importado = a_.tipoPronostico == 2;
+    bool deBase = true;
+    if (Es(nombre, "COMBINACION")) {
+      if (!importado) combinacion(nodo);
+    } else if (Es(nombre, "COMBINACIONGANADORA")) {
       combinacionGanadora(nodo);
-    else if (Es(nombre, "COMPLEMENTARIO"))
+    } else if (Es(nombre, "COMPLEMENTARIO")) {
       complementario(nodo);
-    else if (Es(nombre, "BASEASCII") && !importado)
-      baseASCII(nodo);
-    else if (Es(nombre, "REDUCCION"))
+    } else if (Es(nombre, "BASEASCII")) {
+      if (!importado) baseASCII(nodo);
+    } else if (Es(nombre, "REDUCCION")) {
       reduccion(nodo);
-    else if (Es(nombre, "FILTROS"))
+    } else if (Es(nombre, "FILTROS")) {
       CargarFiltrosXML(nodo, a_, r_.errores);
+    } else {
+      deBase = false;
+    }
+    r_.conBase = r_.conBase || deBase;
   }
 
   LecturaBase& resultado() { return r_; }
@@ -233,7 +240,6 @@ void AbrirBaseXML(Almacen& almacen, Plataforma& plataforma, VistaBase* vista) {
   try {
     CrearNuevaBase(almacen, &v);
     almacen.nombreBase = NombreSinCarpeta(ruta);
-    almacen.rutaBase = ruta;
   } catch (const std::exception&) {
     plataforma.mostrarMensaje(MENSAJE_ERROR_ABRIR_BASE, Icono::Critico);
     return;
@@ -245,6 +251,9 @@ void AbrirBaseXML(Almacen& almacen, Plataforma& plataforma, VistaBase* vista) {
     QByteArray datos;
     if (!LeerFicheroCompleto(ruta, &datos, nullptr, TAM_MAXIMO_BASE)) datos.clear();
     lectura = LeerBaseXML(almacen, datos, v);
+    // Only a Base read whole is the player's own to replace: a file the open
+    // could not read, or that holds no Base, may be all he has of it.
+    if (lectura.errores.isEmpty() && lectura.conBase) almacen.baseEnUso = RecordarFichero(ruta, datos);
   } catch (const std::exception&) {
     AnotarErrorXML(lectura.errores, MENSAJE_ERROR_ABRIR_BASE, QStringLiteral("FICHERO"));
   }

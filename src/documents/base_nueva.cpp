@@ -17,7 +17,7 @@ void CrearNuevaBase(Almacen& almacen, VistaBase* vista) {
   }
   almacen.InicializarFiltros();
   almacen.nombreBase = NOMBRE_BASE_NUEVA;
-  almacen.rutaBase.clear();
+  almacen.baseEnUso = {};
   almacen.filtroActivo.fill(false);
   almacen.eliminadasPorFiltro.fill(SIN_CUENTA);
   almacen.combinacionGanadora.fill(0);
@@ -37,13 +37,14 @@ bool GuardarBaseXML(Almacen& almacen, Plataforma& plataforma, VistaBase* vista) 
   if (almacen.rutaFichero.isEmpty()) return false;
 
   QString error;
-  if (!GuardarDocumentoBase(almacen, almacen.rutaFichero, &error)) {
+  FicheroEnUso escrito;
+  if (!GuardarDocumentoBase(almacen, almacen.rutaFichero, &error, &escrito)) {
     plataforma.mostrarMensaje(MENSAJE_ERROR_GUARDAR_BASE + QStringLiteral(" (") + error + QLatin1Char(')'),
                               Icono::Critico);
     return false;
   }
   almacen.nombreBase = NombreSinCarpeta(almacen.rutaFichero);
-  almacen.rutaBase = almacen.rutaFichero;
+  almacen.baseEnUso = escrito;
   almacen.baseGuardada = true;
   if (vista) vista->refrescar();
   return true;

@@ -71,7 +71,7 @@ void GuardarCombinacion(Almacen& almacen, Plataforma& plataforma,
   if (propuesto.contains(QLatin1Char('.'))) propuesto.truncate(propuesto.lastIndexOf(QLatin1Char('.')));
   // The Base goes beside the bets: another file of its name is asked about
   // before anything is written; the Base in use is the player's own.
-  const FicheroAcompanante base{QStringLiteral(".xml"), almacen.rutaBase};
+  const FicheroAcompanante base{QStringLiteral(".xml"), almacen.baseEnUso};
   const QString rutaApuestas =
       PedirRutaGuardarApuestas(almacen, plataforma, propuesto + QStringLiteral(".VTX"), &base);
 
@@ -91,13 +91,14 @@ void GuardarCombinacion(Almacen& almacen, Plataforma& plataforma,
                                avisos.progreso);
     almacen.rutaFichero = RutaConExtensionForzada(rutaApuestas, QStringLiteral(".xml"));
     QString error;
+    FicheroEnUso escrito;
     if (!operaciones.guardarBase) {
       MostrarErrorGuardar(plataforma, QStringLiteral("no hay escritor de la Base"));
-    } else if (!operaciones.guardarBase(almacen.rutaFichero, &error)) {
+    } else if (!operaciones.guardarBase(almacen.rutaFichero, &error, &escrito)) {
       MostrarErrorGuardar(plataforma, error);
     } else {
       almacen.baseGuardada = true;
-      almacen.rutaBase = almacen.rutaFichero;
+      almacen.baseEnUso = escrito;
     }
   }
   bloquear(false);

@@ -21,8 +21,9 @@ struct OperacionesGuardado {
   // ValidarReintegros of the calculation (PRIMITIVA and EURODREAMS): false
   // when it has refused the marks with its own message. Empty: no check.
   std::function<bool()> validarReintegros;
-  // Writes the Base document to `ruta` whole; false with the cause in `error`.
-  std::function<bool(const QString& ruta, QString* error)> guardarBase;
+  // Writes the Base document to `ruta` whole; false with the cause in
+  // `error`, else the file as written in `escrito`.
+  std::function<bool(const QString& ruta, QString* error, FicheroEnUso* escrito)> guardarBase;
 };
 
 // The save dialog of a bet set ("Guardar Combinación") proposing `propuesto`;

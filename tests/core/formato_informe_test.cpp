@@ -238,7 +238,8 @@ TEST(Dialogos, guardarPreguntaAntesDeReemplazarElNombreConSuExtension) {
 }
 
 // A file written beside the chosen one is asked about too, once, unless it is
-// the player's own file in use or the name the dialog answered.
+// the player's own file in use, still as the program last read or wrote it, or
+// the name the dialog answered.
 TEST(Dialogos, guardarPreguntaPorElFicheroAcompananteSalvoElEnUso) {
   QTemporaryDir dir;
   QTemporaryDir otra;
@@ -249,9 +250,13 @@ TEST(Dialogos, guardarPreguntaPorElFicheroAcompananteSalvoElEnUso) {
                           carpeta.filePath(QStringLiteral("enlace.xml"))));
   ASSERT_TRUE(carpeta.mkdir(QStringLiteral("carpeta.xml")));
   const QString x = carpeta.filePath(QStringLiteral("x.xml"));
+  // Read or written holding `bytes`; every file of the folder holds "x".
+  const auto enUso = [](const QString& ruta, const QByteArray& bytes = "x") {
+    return RecordarFichero(ruta, bytes);
+  };
   struct Caso {
     const char* tecleado;
-    QString enUso;
+    FicheroEnUso enUso;
     std::deque<bool> sinoes;
     std::vector<const char*> preguntas;  // the files asked about, in order
     bool escribe;
@@ -259,10 +264,12 @@ TEST(Dialogos, guardarPreguntaPorElFicheroAcompananteSalvoElEnUso) {
   const Caso casos[] = {
       {"x", {}, {false}, {"x.xml"}, false},
       {"x", {}, {true}, {"x.xml"}, true},
-      {"x", x, {}, {}, true},                                       // the Base in use
-      {"x", carpeta.filePath(QStringLiteral("sub/../x.xml")), {}, {}, true},
-      {"x", QDir(otra.path()).filePath(QStringLiteral("x.xml")), {false}, {"x.xml"}, false},
-      {"enlace", x, {}, {}, true},                                  // one file, two names
+      {"x", enUso(x), {}, {}, true},                                // the Base in use
+      {"x", enUso(carpeta.filePath(QStringLiteral("sub/../x.xml"))), {}, {}, true},
+      {"x", enUso(QDir(otra.path()).filePath(QStringLiteral("x.xml"))), {false}, {"x.xml"}, false},
+      {"x", enUso(x, "y"), {false}, {"x.xml"}, false},              // rewritten since
+      {"x", {x, {}}, {false}, {"x.xml"}, false},                    // never read whole
+      {"enlace", enUso(x), {}, {}, true},                           // one file, two names
       {"x.xml", {}, {}, {}, true},                                  // the dialog asked
       {"v.txt", {}, {true, false}, {"v.VTX", "v.xml"}, false},
       {"v.txt", {}, {false}, {"v.VTX"}, false},                     // No ends it there
@@ -271,7 +278,8 @@ TEST(Dialogos, guardarPreguntaPorElFicheroAcompananteSalvoElEnUso) {
       {"carpeta", {}, {}, {}, true},  // left to the save's own message
   };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(std::string(c.tecleado) + " en uso: " + c.enUso.toStdString());
+    SCOPED_TRACE(std::string(c.tecleado) + " en uso: " + c.enUso.ruta.toStdString() + " " +
+                 c.enUso.huella.toHex().toStdString());
     prueba::PlataformaFalsa p;
     TDialogoFichero d;
     d.tituloFichero = QStringLiteral("antes");

@@ -26,7 +26,7 @@ class Guardado : public ::testing::Test {
       ++validaciones;
       return reintegrosValidos;
     };
-    operaciones.guardarBase = [this](const QString& ruta, QString* error) {
+    operaciones.guardarBase = [this](const QString& ruta, QString* error, FicheroEnUso*) {
       rutasBase.push_back(ruta);
       if (!baseFunciona) {
         *error = "disco lleno";
@@ -131,7 +131,7 @@ TEST_F(Guardado, fuerzaLasExtensiones) {
     QTemporaryDir destino;
     const QString elegido = destino.filePath(caso.elegido);
     QDir().mkpath(QFileInfo(elegido).absolutePath());
-    operaciones.guardarBase = [](const QString& ruta, QString*) {
+    operaciones.guardarBase = [](const QString& ruta, QString*, FicheroEnUso*) {
       QFile f(ruta);
       return f.open(QIODevice::WriteOnly) && f.write("<XML/>") == 6;
     };

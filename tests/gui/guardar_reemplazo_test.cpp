@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -71,11 +72,16 @@ struct Programa {
     auto propia = std::make_unique<PlataformaFalsa>();
     p = propia.get();
     app = std::make_unique<Aplicacion>(std::move(propia));
+    app->ventanaPrincipal().show();
+    Calcular(1, 3);
+  }
+  // Marks seven numbers from `desde` and reintegro `reintegro` on a grid
+  // with no marks, then "Cálculo de Prueba".
+  void Calcular(int desde, int reintegro) {
     frmPrincipal& v = app->ventanaPrincipal();
-    v.show();
-    for (int x = 1; x <= 7; ++x) Clic(v.lblNumero[x - 1]);
-    Clic(v.lblReintegro[3]);
-    Clic(v.lblMenu[4]);  // "Cálculo de Prueba"
+    for (int x = desde; x < desde + 7; ++x) Clic(v.lblNumero[static_cast<size_t>(x - 1)]);
+    Clic(v.lblReintegro[static_cast<size_t>(reintegro)]);
+    Clic(v.lblMenu[4]);
     EXPECT_EQ(app->almacen().contadorReducidas, 7);
   }
   ~Programa() {
@@ -301,13 +307,44 @@ class BaseJuntoALasApuestas : public EnCarpeta {
                                      std::deque<bool> sinoes = {}) {
     return EnElMenu(programa, 6, {respuesta, std::move(sinoes)});
   }
+  static QByteArray Fixture(const char* nombre) {
+    QFile f(QStringLiteral(VX_FIXTURES "/") + QString::fromLatin1(nombre));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nombre;
+    return f.readAll();
+  }
+  // x.xml holding `bytes`, opened with "ABRIR" over the bets just calculated,
+  // then new bets calculated: the open started a new Base under its name.
+  void AbrirYCalcular(Programa& programa, const QByteArray& bytes) {
+    ASSERT_TRUE(EscribirFicheroCompleto(ruta(QStringLiteral("x.xml")), bytes, nullptr));
+    EnElMenu(programa, 1, {ruta(QStringLiteral("x.xml")), {true}});
+    ASSERT_EQ(programa.app->almacen().nombreBase, QStringLiteral("x.xml"));
+    programa.Calcular(20, 7);
+  }
+  // Another program writes other bytes of the same length, and the file keeps
+  // its modification time: only its bytes tell it changed.
+  static void ReescribirConSuLargoYSuHora(const QString& fichero) {
+    QFile f(fichero);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const QDateTime hora = f.fileTime(QFileDevice::FileModificationTime);
+    QByteArray bytes = f.readAll();
+    const qsizetype i = bytes.indexOf("numeros='");
+    ASSERT_GE(i, 0);
+    bytes[i + 9] = bytes[i + 9] == '9' ? '8' : '9';
+    ASSERT_TRUE(f.seek(0));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+    f.close();
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(hora, QFileDevice::FileModificationTime));
+  }
 
   QTemporaryDir otraCarpeta;
 };
 
 // Another file of the Base's name is asked about before anything is
 // written: one left in the folder, a Base of that name in another folder
-// (the one in use), and the Base saved there before NUEVO started another.
+// (the one in use), the Base saved there before NUEVO started another, a file
+// "ABRIR" could not read whole or found no Base in, and the Base in use that
+// another program rewrote. The Base written on "Sí" is the one in use then.
 TEST_F(BaseJuntoALasApuestas, otroFicheroDelNombreDeLaBasePreguntaAntes) {
   const std::vector<std::string> pregunta = {"El fichero x.xml ya existe. ¿Desea reemplazarlo?"};
   const std::vector<std::pair<const char*, std::function<void(Programa&)>>> casos = {
@@ -322,12 +359,28 @@ TEST_F(BaseJuntoALasApuestas, otroFicheroDelNombreDeLaBasePreguntaAntes) {
       {"la Base guardada antes de NUEVO",
        [this](Programa& programa) {
          EXPECT_TRUE(Preguntas(EnElMenu(programa, 2, {ruta(QStringLiteral("x.xml")), {}})).empty());
-         frmPrincipal& v = programa.app->ventanaPrincipal();
-         Clic(v.lblMenu[0]);  // NUEVO: another week's numbers
-         for (int x = 10; x <= 16; ++x) Clic(v.lblNumero[static_cast<size_t>(x - 1)]);
-         Clic(v.lblReintegro[5]);
-         Clic(v.lblMenu[4]);
-         EXPECT_EQ(programa.app->almacen().contadorReducidas, 7);
+         Clic(programa.app->ventanaPrincipal().lblMenu[0]);  // NUEVO: another week's numbers
+         programa.Calcular(10, 5);
+       }},
+      // A file the open could not read whole, or that holds no Base, is no
+      // Base in use, though the program shows its name.
+      {"una Base cortada abierta",
+       [this](Programa& programa) { AbrirYCalcular(programa, Fixture("base_pequena.xml").left(2000)); }},
+      {"una Base con un valor malo abierta",
+       [this](Programa& programa) {
+         AbrirYCalcular(programa, "<XML><BASE><Complementario valor='x' /></BASE></XML>");
+       }},
+      {"unos bytes que no son XML abiertos",
+       [this](Programa& programa) { AbrirYCalcular(programa, Fixture("apuestas_pequeno.VTX")); }},
+      {"un documento de premios abierto",
+       [this](Programa& programa) { AbrirYCalcular(programa, Fixture("premios_pequeno.xml")); }},
+      {"la Base en uso reescrita por otro programa con su largo y su hora",
+       [this](Programa& programa) {
+         EXPECT_TRUE(Preguntas(EnElMenu(programa, 2, {ruta(QStringLiteral("x.xml")), {}})).empty());
+         SinErrores(EnElMenu(programa, 1, {ruta(QStringLiteral("x.xml")), {}}));
+         Clic(programa.app->ventanaPrincipal().lblMenu[4]);
+         ASSERT_EQ(programa.app->almacen().contadorReducidas, 7);
+         ReescribirConSuLargoYSuHora(ruta(QStringLiteral("x.xml")));
        }},
   };
   for (const auto& [nombre, preparar] : casos) {
@@ -350,6 +403,11 @@ TEST_F(BaseJuntoALasApuestas, otroFicheroDelNombreDeLaBasePreguntaAntes) {
     SinErrores(si);
     EXPECT_FALSE(leer(QStringLiteral("x.VTX")).isEmpty());
     EXPECT_TRUE(leer(QStringLiteral("x.xml")).startsWith("<XML>"));
+
+    // The Base just written there is the one in use now.
+    const Desenlace otraVez = CalculoDefinitivo(programa, ruta(QStringLiteral("x.VTX")));
+    EXPECT_TRUE(Preguntas(otraVez).empty());
+    SinErrores(otraVez);
   }
 }
 

@@ -636,8 +636,8 @@ void frmPrincipal::ImportarApuestas() {
 void frmPrincipal::GuardarCombinacion() {
   OperacionesGuardado operaciones;
   operaciones.validarReintegros = [this] { return ValidarReintegros(almacen_, plataforma_); };
-  operaciones.guardarBase = [this](const QString& ruta, QString* error) {
-    return GuardarDocumentoBase(almacen_, ruta, error);
+  operaciones.guardarBase = [this](const QString& ruta, QString* error, FicheroEnUso* escrito) {
+    return GuardarDocumentoBase(almacen_, ruta, error, escrito);
   };
   vx::GuardarCombinacion(almacen_, plataforma_, operaciones, AvisosGuardado());
   statusBar()->clearMessage();
