@@ -56,7 +56,6 @@ std::vector<TrabajoDelCatalogo> TrabajosDe(const std::string& ventana) {
 }
 
 // Filled by the groups' own files as their windows get works.
-TrabajosPorVentana TrabajosResultados() { return {}; }
 TrabajosPorVentana TrabajosHerramientas() { return {}; }
 
 }  // namespace vx::prueba
