@@ -1,4 +1,4 @@
-// The works of the results, prize and statistics windows:
+// The works of the results, prize, statistics and previous-draws windows:
 // scrutinies and imports that hand control out through the desktop's pump,
 // and downloads from a results service on this machine, whose wait runs the
 // event loop.
@@ -16,6 +16,8 @@
 
 #include "gui/catalogo_ventanas.h"
 #include "gui/comun/trabajo_ventana.h"
+#include "gui/filters/frmFiltroSORTEOSANTERIORES.h"
+#include "results/historico.h"
 #include "results/servidor_https.h"
 
 namespace vx::prueba {
@@ -249,6 +251,25 @@ std::vector<TrabajoDelCatalogo> TrabajosEstadisticas() {
   };
 }
 
+// ------------------------------------------------------------ previous draws
+
+std::vector<TrabajoDelCatalogo> TrabajosSorteosAnteriores() {
+  return {Trabajo<frmFiltroSORTEOSANTERIORES>(
+      "Cargar", {}, [](frmFiltroSORTEOSANTERIORES& v, EntornoTrabajo& e) {
+        // The download as the application wires it, through the service; the
+        // hook is program-wide, so it is left as it was found.
+        auto& gancho = frmFiltroSORTEOSANTERIORES::cargarHistorico();
+        const auto antes = std::exchange(gancho, [](Almacen& a, Plataforma& p, const QString&) {
+          return CargarHistoricoSorteos(a, p).correcta;
+        });
+        {
+          const ServicioLento servicio(e.plataforma);
+          QTest::mouseClick(v.cmdCargar, Qt::LeftButton);
+        }
+        gancho = antes;
+      })};
+}
+
 }  // namespace
 
 TrabajosPorVentana TrabajosResultados() {
@@ -258,6 +279,7 @@ TrabajosPorVentana TrabajosResultados() {
       {"frmMultiEscrutinioEstadistico", TrabajosMultiEscrutinioEstadistico()},
       {"frmMultiEscrutinioMultiFichero", TrabajosMultiEscrutinioMultiFichero()},
       {"frmEstadisticas", TrabajosEstadisticas()},
+      {"ventana de la fila " + std::to_string(FILA_SORTEOSANTERIORES), TrabajosSorteosAnteriores()},
   };
 }
 
