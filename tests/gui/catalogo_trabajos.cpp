@@ -94,7 +94,4 @@ std::vector<TrabajoDelCatalogo> TrabajosDe(const std::string& ventana) {
   return i == todos.end() ? std::vector<TrabajoDelCatalogo>{} : i->second;
 }
 
-// Filled by the groups' own files as their windows get works.
-TrabajosPorVentana TrabajosResultados() { return {}; }
-
 }  // namespace vx::prueba

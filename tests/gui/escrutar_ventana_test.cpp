@@ -18,6 +18,7 @@
 
 #include "core/almacen.h"
 #include "gui/aplicacion.h"
+#include "gui/comun/trabajo_ventana.h"
 #include "documents/fichero_cifrado.h"
 #include "gui/main/etiqueta_pulsable.h"
 #include "gui/main/frmPrincipal.h"
@@ -301,9 +302,11 @@ class PlataformaQueMira : public prueba::PlataformaFalsa {
     const QWidget* modal = QApplication::activeModalWidget();
     modales << (modal ? modal->objectName() : QString());
     if (!ventana) return;
-    // Every control that starts a scrutiny or closes the window waits.
-    const bool parada = !ventana->imgEscrutar->isEnabled() && !ventana->picNumeros->isEnabled() &&
-                        !ventana->imgVolver->isEnabled() && !ventana->imgININumeros->isEnabled() &&
+    // Every control that starts a scrutiny or closes the window waits, and so
+    // does every other way of closing it.
+    const bool parada = VentanaTrabaja(ventana) && !ventana->imgEscrutar->isEnabled() &&
+                        !ventana->picNumeros->isEnabled() && !ventana->imgVolver->isEnabled() &&
+                        !ventana->imgININumeros->isEnabled() &&
                         !ventana->cboComplementario->isEnabled() &&
                         !ventana->cboReintegro->isEnabled() && ventana->lblEscrutando->isVisibleTo(ventana);
     ++(parada ? bloqueada : libre);

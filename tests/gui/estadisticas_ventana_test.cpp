@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <qtestspontaneevent.h>
 #include <memory>
+#include <new>
 
 #include "core/almacen.h"
 #include "gui/main/etiqueta_pulsable.h"
@@ -262,6 +263,46 @@ TEST_F(VentanaEstadisticas, laCasillaDeCierreNoLaCierraYLaImagenSi) {
   EXPECT_TRUE(v->isVisible());
   QTest::mouseClick(v->imgVolver, Qt::LeftButton);
   EXPECT_FALSE(v->isVisible());
+}
+
+// Memory running out in the middle of a load: the window says so and ends
+// unlocked, with the focus on a control the player can use rather than on
+// none, where no key would reach the window's controls.
+TEST(CargaEstadisticasFallida, dejaLaVentanaLibreYElFocoEnUnControl) {
+  struct PlataformaSinMemoria : prueba::PlataformaFalsa {
+    void bombearEventos() override { throw std::bad_alloc(); }
+  };
+  Almacen almacen;
+  almacen.tipoJuego = QStringLiteral("PRIMITIVA");
+  PlataformaSinMemoria plataforma;
+  // Enough draws for the load to hand control out.
+  QByteArray texto;
+  for (int i = 0; i < 3000; ++i)
+    texto += QStringLiteral("01,02,03,04,05,06,07,08 %1 %2 J\r\n")
+                 .arg(1985 + i / 100)
+                 .arg(i % 100 + 1)
+                 .toLatin1();
+  const QString ruta = QDir(plataforma.carpetaPrograma()).filePath("sorteos.txt");
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(texto);
+  f.close();
+  frmEstadisticas v(almacen, plataforma);
+  v.setAttribute(Qt::WA_DeleteOnClose, false);
+  v.show();
+  v.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+  plataforma.dialogos.push_back({true, {ruta}, 1});
+  QTest::mouseClick(v.cmdAbrirEstadisticas, Qt::LeftButton);
+  EXPECT_TRUE(plataforma.ultimoMensaje().startsWith(
+      "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO ("))
+      << plataforma.ultimoMensaje().toStdString();
+  EXPECT_TRUE(v.imgVolver->isEnabled());
+  EXPECT_TRUE(v.cmdAbrirEstadisticas->isEnabled());
+  QWidget* foco = QApplication::focusWidget();
+  ASSERT_TRUE(foco);
+  EXPECT_EQ(foco->window(), &v);
+  EXPECT_TRUE(foco->isVisible() && foco->isEnabled()) << foco->objectName().toStdString();
 }
 
 TEST(MenuEstadisticas, elMenuAbreUnaSolaVentanaNoModal) {

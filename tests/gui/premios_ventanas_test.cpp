@@ -11,7 +11,9 @@
 #include <QFrame>
 #include <QApplication>
 #include <QCheckBox>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <array>
 #include <functional>
 #include <QFile>
@@ -474,6 +476,62 @@ TEST(VentanaMultiEscrutinioMultiFichero, detenerUnFicheroSigueConElSiguiente) {
   EXPECT_TRUE(v.imgEscrutar->isEnabled());
 }
 
+// "Detener" clicked with the mouse takes the focus, and the progress box goes
+// after each file. No key may reach the stop button hidden, nor may the
+// program close the window under its run; afterwards the focus is back on the
+// button the run was started from.
+TEST(VentanaMultiEscrutinioMultiFichero, trasDetenerConElRatonNingunaTeclaLlegaAlBotonOculto) {
+  Entorno e;
+  PlataformaConBombeo plataforma;
+  const QString sorteos =
+      e.Fichero(QStringLiteral("s.txt"), "01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n");
+  const QString a = e.Fichero(QStringLiteral("a.txt"), "01 02 03 04 05 06\r\n");
+  const QString b = e.Fichero(QStringLiteral("b.txt"), "01 02 03 04 05 07\r\n");
+  frmMultiEscrutinioMultiFichero v(e.almacen, plataforma);
+  plataforma.dialogos.push_back({true, {sorteos}, 1});
+  v.cmdDesdeFicheroSORTEOS_Click();
+  plataforma.dialogos.push_back({true, {a, b}, 2});
+  v.cmdADD_Click();
+  v.show();
+  v.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+  bool detenido = false;
+  int teclas = 0;
+  plataforma.alBombear = [&] {
+    if (!detenido && v.picVentanaEspera->isVisible()) {
+      detenido = true;
+      QTest::mouseClick(v.cmdStop, Qt::LeftButton);
+      return;
+    }
+    // The second file is read with the box away.
+    if (!detenido || v.picVentanaEspera->isVisible() || teclas > 0) return;
+    ++teclas;
+    QWidget* foco = QApplication::focusWidget();
+    EXPECT_TRUE(!foco || (foco->isVisible() && foco->isEnabled()))
+        << foco->objectName().toStdString();
+    for (Qt::Key tecla : {Qt::Key_Space, Qt::Key_Return})
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &v, tecla);
+    QDialog& dialogo = v;
+    dialogo.done(QDialog::Rejected);
+    dialogo.accept();
+    dialogo.reject();
+    EXPECT_FALSE(v.close());
+    plataforma.respuestas = {true};
+    v.imgVolver_Click();
+    EXPECT_TRUE(v.isVisible());
+  };
+  QTest::mouseClick(v.imgEscrutar, Qt::LeftButton);
+  ASSERT_EQ(teclas, 1);
+  EXPECT_TRUE(v.isVisible());
+  // The stop applied to the first file only.
+  const QStringList filas = v.informe().split(QStringLiteral("\r\n"));
+  ASSERT_EQ(filas.size(), 4) << v.informe().toStdString();
+  EXPECT_TRUE(filas[1].contains(PROCESO_DETENIDO)) << filas[1].toStdString();
+  EXPECT_EQ(filas[2], InicioFilaResumen(b, 1) + TotalesFilaResumen({0, 1, 0, 0, 0, 1, 0}));
+  EXPECT_FALSE(v.cmdStop->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), v.imgEscrutar);
+}
+
 TEST(VentanaMultiEscrutinioEstadistico, detenerNoEscribeInforme) {
   Entorno e;
   PlataformaConBombeo plataforma;
@@ -496,6 +554,42 @@ TEST(VentanaMultiEscrutinioEstadistico, detenerNoEscribeInforme) {
   EXPECT_TRUE(v.cmdEscrutar->isEnabled());
   v.cmdEscrutar_Click();
   EXPECT_FALSE(v.textoMostrado().contains(QStringLiteral("TOTALES")));
+}
+
+// The same with the one run of this window: the box goes with the run, the
+// stop button with it, and the focus comes back to "Escrutar", which Space
+// then presses.
+TEST(VentanaMultiEscrutinioEstadistico, trasDetenerConElRatonElFocoVuelveAEscrutar) {
+  Entorno e;
+  PlataformaConBombeo plataforma;
+  frmMultiEscrutinioEstadistico v(e.almacen, plataforma, Respuesta(kRespuesta));
+  v.cmdCargar_Click();
+  const QString apuestas = e.Fichero(QStringLiteral("x.txt"), "01 02 03 04 05 09\r\n");
+  plataforma.dialogos.push_back({true, {apuestas}, 2});
+  v.cmdDesdeFichero_Click();
+  v.show();
+  v.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+  bool detenido = false;
+  plataforma.alBombear = [&] {
+    if (detenido || !v.picVentanaEspera->isVisible()) return;
+    detenido = true;
+    QTest::mouseClick(v.cmdStop, Qt::LeftButton);
+    QDialog& dialogo = v;
+    dialogo.done(QDialog::Rejected);
+    dialogo.accept();
+    EXPECT_FALSE(v.close());
+    v.imgVolver->click();
+    EXPECT_TRUE(v.isVisible());
+  };
+  QTest::mouseClick(v.cmdEscrutar, Qt::LeftButton);
+  ASSERT_TRUE(detenido);
+  EXPECT_TRUE(v.isVisible());
+  EXPECT_FALSE(v.textoMostrado().contains(QStringLiteral("TOTALES")));
+  EXPECT_FALSE(v.cmdStop->isEnabled());
+  ASSERT_EQ(QApplication::focusWidget(), v.cmdEscrutar);
+  QTest::keyClick(v.cmdEscrutar, Qt::Key_Space);
+  EXPECT_TRUE(v.textoMostrado().contains(QStringLiteral("TOTALES")));
 }
 
 TEST(VentanaCalculadoraPremios, documentoDePremiosIdaYVuelta) {

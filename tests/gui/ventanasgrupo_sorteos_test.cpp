@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 
+#include "gui/comun/trabajo_ventana.h"
 #include "gui/filters/frmFiltroSORTEOSANTERIORES.h"
 #include "gui/ventanasgrupo_apoyo.h"
 #include "results/historico.h"
@@ -189,6 +191,48 @@ TEST(VentanaSorteosAnteriores, descargaCuentaEnVivoYGuardaAlCambiarDeGrupo) {
 
   ASSERT_TRUE(v.imgVolver_Click());
   EXPECT_TRUE(FilaListaFiltros(e.almacen, FILA_SORTEOSANTERIORES).contains(QStringLiteral("0 de 20")));
+}
+
+// The download hands control to the event loop with its handler on the stack:
+// while it runs, nothing that would start it again, change the group it fills
+// or close the window acts, the key of the click that started it included,
+// and after it the focus is back on a control the player can use.
+TEST(VentanaSorteosAnteriores, duranteLaDescargaNadaLaRepiteNiCierraLaVentana) {
+  EntornoVentanas e;
+  frmFiltroSORTEOSANTERIORES v(e.almacen, e.plataforma, nullptr, 2026);
+  int llamadas = 0;
+  GanchoCarga gancho([&](Almacen& a, Plataforma&, const QString&) {
+    PonerHistorico(a, {{2020, 7, 1}, {2021, 3, 4}});
+    if (++llamadas > 1) return true;
+    EXPECT_TRUE(VentanaTrabaja(&v));
+    for (QPushButton* b : {v.cmdCargar, v.cmdMASBloque, v.cmdMENOSBloque, v.cmdModificar})
+      EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    QWidget* foco = QApplication::focusWidget();
+    EXPECT_TRUE(!foco || (foco->isVisible() && foco->isEnabled()))
+        << foco->objectName().toStdString();
+    QTest::keyClick(foco ? foco : &v, Qt::Key_Space);
+    v.cmdCargar->click();
+    v.cmdMASBloque->click();
+    EXPECT_FALSE(v.imgVolver_Click());
+    static_cast<QDialog&>(v).done(QDialog::Accepted);
+    EXPECT_FALSE(v.close());
+    EXPECT_TRUE(v.isVisible());
+    return true;
+  });
+  v.show();
+  v.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+  QTest::mouseClick(v.cmdCargar, Qt::LeftButton);
+  EXPECT_EQ(llamadas, 1);
+  EXPECT_EQ(e.almacen.grupoSORTEOSANTERIORES, 1);
+  EXPECT_EQ(v.lblSorteosCargados->text(), QStringLiteral("2"));
+  EXPECT_TRUE(v.isVisible());
+  // The group buttons keep their own state: there is no group before the first.
+  EXPECT_FALSE(v.cmdMENOSBloque->isEnabled());
+  EXPECT_TRUE(v.cmdMASBloque->isEnabled());
+  EXPECT_TRUE(v.cmdCargar->isEnabled());
+  EXPECT_EQ(QApplication::focusWidget(), v.cmdCargar);
+  EXPECT_TRUE(v.imgVolver_Click());
 }
 
 // The history is downloaded as the application wires it: through the results

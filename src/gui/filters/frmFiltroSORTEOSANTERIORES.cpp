@@ -16,6 +16,7 @@
 
 #include "core/texto_aciertos.h"
 #include "filters/reglas.h"
+#include "gui/comun/trabajo_ventana.h"
 #include "gui/filters/imagenes_filtro.h"
 #include "platform/api/plataforma.h"
 #include "results/historico.h"
@@ -343,7 +344,11 @@ void frmFiltroSORTEOSANTERIORES::cmdMENOSBloque_Click() {
   cmdMASBloque->setEnabled(true);
 }
 
-bool frmFiltroSORTEOSANTERIORES::Form_Unload() { return SalirDelGrupo(); }
+// While the download runs its handler is on the stack: no way out, the close
+// image and the program's included, goes ahead.
+bool frmFiltroSORTEOSANTERIORES::Form_Unload() {
+  return !VentanaTrabaja(this) && SalirDelGrupo();
+}
 
 void frmFiltroSORTEOSANTERIORES::cmdModificar_Click() {
   EditarAciertos(almacen.aciertosSORTEOSANTERIORES[static_cast<size_t>(almacen.grupoSORTEOSANTERIORES)],
@@ -361,12 +366,19 @@ void frmFiltroSORTEOSANTERIORES::imgINIGrupo_Click() {
   MostrarGrupo();
 }
 
+// "Cargar" and the group buttons wait with the rest: a second download, or
+// another group, while the history is being filled would start over a half
+// one or store a group the window is still setting.
 void frmFiltroSORTEOSANTERIORES::PonerBloqueo(bool bloqueado) {
   for (QWidget* w : std::initializer_list<QWidget*>{
-           cboSorteoINI, cboAnioINI, cboSorteoFIN, cboAnioFIN, cboDia, txtSorteoMINIMO,
+           cmdCargar, cboSorteoINI, cboAnioINI, cboSorteoFIN, cboAnioFIN, cboDia, txtSorteoMINIMO,
            txtSorteoMAXIMO, txtAciertos, cmdModificar, imgVolver, imgActivar, imgINIGrupo,
            imgInformacion})
     w->setEnabled(!bloqueado);
+  // There is no group before the first nor after the last.
+  cmdMENOSBloque->setEnabled(!bloqueado && almacen.grupoSORTEOSANTERIORES > 1);
+  cmdMASBloque->setEnabled(!bloqueado &&
+                           almacen.grupoSORTEOSANTERIORES < MAX_GRUPOS_SORTEOSANTERIORES);
 }
 
 void frmFiltroSORTEOSANTERIORES::BloquearControles() { PonerBloqueo(true); }
@@ -380,6 +392,9 @@ void frmFiltroSORTEOSANTERIORES::cmdCargar_Click() {
         Icono::Exclamacion);
     return;
   }
+  // The download waits in the event loop with this handler on the stack:
+  // until it returns, nothing closes the window it fills.
+  const TrabajoVentana trabajo(this);
   BloquearControles();
   repaint();
   const bool bien = cargar(almacen, plataforma, almacen.tipoJuego) && SorteosHistorico(almacen) > 0;

@@ -17,6 +17,7 @@
 #include "core/teclas.h"
 #include "gui/comun/filtro_teclas.h"
 #include "gui/comun/limite_escritura.h"
+#include "gui/comun/trabajo_ventana.h"
 #include "gui/filters/imagenes_filtro.h"
 #include "platform/api/plataforma.h"
 
@@ -228,6 +229,9 @@ void frmCalculadoraPremios::ReiniciarSorteoDescargado() {
 }
 
 void frmCalculadoraPremios::cmdConsultarSorteo_Click() {
+  // The download waits in the event loop; until it returns nothing closes the
+  // window it fills.
+  const TrabajoVentana trabajo(this);
   BloquearControles();
   PeticionResultados peticion;
   peticion.juego = almacen_.tipoJuego;

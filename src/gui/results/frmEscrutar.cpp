@@ -20,6 +20,7 @@
 #include <exception>
 
 #include "gui/comun/accesible.h"
+#include "gui/comun/trabajo_ventana.h"
 #include "gui/filters/frmFiltroSORTEOSANTERIORES.h"
 #include "results/historico.h"
 
@@ -539,6 +540,9 @@ void frmEscrutar::cmdDesdeFichero_Click() {
   d.titulo = QStringLiteral("Abrir Fichero");
   almacen_.rutaFichero = MostrarDialogoAbrir(plataforma_, d, almacen_.resultadoDialogo);
   if (almacen_.rutaFichero.trimmed().isEmpty()) return;
+  // The load and its scrutiny hand control out. The guard also stands over
+  // the failure road, so that its end finds the controls unlocked.
+  const TrabajoVentana trabajo(this);
   try {
     CargarFichero();
   } catch (const std::exception& e) {
@@ -597,6 +601,9 @@ bool frmEscrutar::Escrutar() {
         Icono::Exclamacion);
     return false;
   }
+  // The count hands control out: nothing may close the window or start
+  // another scrutiny over the bets it reads.
+  const TrabajoVentana trabajo(this);
   BloquearControles();
   lblEscrutando->show();
   Timer1->start(5);

@@ -26,6 +26,7 @@
 #include "gui/comun/accesible.h"
 #include "gui/comun/filtro_teclas.h"
 #include "gui/comun/limite_escritura.h"
+#include "gui/comun/trabajo_ventana.h"
 #include "gui/filters/imagenes_filtro.h"
 #include "gui/results/frmMultiEscrutinioMenu.h"
 #include "gui/results/frmCalculadoraPremios.h"
@@ -230,6 +231,9 @@ void frmMultiEscrutinioEstadistico::LimpiarSorteosCargados() {
 }
 
 void frmMultiEscrutinioEstadistico::cmdCargar_Click() {
+  // The download waits in the event loop: nothing closes the window or starts
+  // another work on the draws until it returns.
+  const TrabajoVentana trabajo(this);
   BloquearControles();
   PeticionResultados peticion;
   peticion.juego = cboTipoJuego->currentText();
@@ -269,6 +273,7 @@ void frmMultiEscrutinioEstadistico::cmdDesdeFichero_Click() {
   lblApuCargadas->setText(QStringLiteral("0"));
   txtFicheroASCII->setText(NombreSinCarpeta(almacen_.rutaFichero));
   txtFicheroASCII->setToolTip(AyudaLiteral(almacen_.rutaFichero));
+  const TrabajoVentana trabajo(this);
   BloquearControles();
   const int32_t n = ImportarFicheroApuestas(
       almacen_, plataforma_, almacen_.rutaFichero, apuestasCargadas_, false,
@@ -294,13 +299,14 @@ std::optional<ResultadoEscrutinioHistorico> frmMultiEscrutinioEstadistico::Escru
     plataforma_.mostrarMensaje(error, Icono::Critico);
     return std::nullopt;
   }
+  const TrabajoVentana trabajo(this);
   MostrarDatos(QString());
   lblProgressBar->setValue(0);
-  picVentanaEspera->show();
+  MostrarCajaProgreso(picVentanaEspera, cmdStop, true);
   BloquearControles();
   ResultadoEscrutinioHistorico r =
       EscrutarSorteosHistoricos(plataforma_, *this, sorteos_, n, apuestasCargadas_, m, consulta);
-  picVentanaEspera->hide();
+  MostrarCajaProgreso(picVentanaEspera, cmdStop, false);
   DesbloquearControles();
   return r;
 }

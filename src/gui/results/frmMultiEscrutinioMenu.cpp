@@ -47,8 +47,19 @@ CajaProgreso CrearCajaProgreso(QWidget* padre) {
   QSizePolicy politica = c.picVentanaEspera->sizePolicy();
   politica.setRetainSizeWhenHidden(true);
   c.picVentanaEspera->setSizePolicy(politica);
-  c.picVentanaEspera->hide();
+  MostrarCajaProgreso(c.picVentanaEspera, c.cmdStop, false);
   return c;
+}
+
+void MostrarCajaProgreso(QFrame* picVentanaEspera, QPushButton* cmdStop, bool visible) {
+  if (visible) {
+    picVentanaEspera->show();
+    cmdStop->setEnabled(true);
+  } else {
+    // Disabled first, so that the focus leaves it while it is still seen.
+    cmdStop->setEnabled(false);
+    picVentanaEspera->hide();
+  }
 }
 
 }  // namespace vx

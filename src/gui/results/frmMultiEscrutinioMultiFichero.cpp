@@ -24,6 +24,7 @@
 #include "documents/fichero_texto.h"
 #include "documents/importar_apuestas.h"
 #include "gui/comun/accesible.h"
+#include "gui/comun/trabajo_ventana.h"
 #include "gui/filters/imagenes_filtro.h"
 #include "gui/results/frmMultiEscrutinioMenu.h"
 #include "platform/api/plataforma.h"
@@ -206,6 +207,7 @@ void frmMultiEscrutinioMultiFichero::cmdDesdeFicheroSORTEOS_Click() {
   int32_t resultado = 0;
   almacen_.rutaFichero = MostrarDialogoAbrir(plataforma_, d, resultado);
   if (almacen_.rutaFichero.isEmpty()) return;
+  const TrabajoVentana trabajo(this);
   BloquearControles();
   lblApuCargadas->setText(QStringLiteral("0"));
   txtFicheroASCIISORTEOS->setText(NombreSinCarpeta(almacen_.rutaFichero));
@@ -229,6 +231,9 @@ void frmMultiEscrutinioMultiFichero::imgEscrutar_Click() {
   if (!ComprobarMultiEscrutinio(plataforma_, c, static_cast<size_t>(lstFicheros->count()))) return;
   std::vector<QString> rutas;
   for (int i = 0; i < lstFicheros->count(); ++i) rutas.push_back(lstFicheros->item(i)->text());
+  // Each file's import and scrutiny hand control out; until the last one is
+  // done nothing closes the window or starts another run.
+  const TrabajoVentana trabajo(this);
   BloquearControles();
   EjecutarMultiEscrutinio(almacen_, plataforma_, *this, rutas, combinacionesSorteos_, c,
                           chkTipoListadoPremios->isChecked());
@@ -246,6 +251,7 @@ void frmMultiEscrutinioMultiFichero::imgVerInformeResumenPremios_Click() {
 }
 
 void frmMultiEscrutinioMultiFichero::imgVolver_Click() {
+  if (VentanaTrabaja(this)) return;
   if (!plataforma_.preguntarSiNo(
           QStringLiteral("Se perderán todos los cálculos, ¿ SEGURO QUE DESEAS VOLVER ? ")))
     return;
@@ -271,7 +277,7 @@ void frmMultiEscrutinioMultiFichero::mostrarBarra(int ancho) {
 void frmMultiEscrutinioMultiFichero::mostrarProgreso(bool visible, const QString& titulo) {
   lbltituloProgress->setText(titulo);
   lblProgressBar->setValue(0);
-  picVentanaEspera->setVisible(visible);
+  MostrarCajaProgreso(picVentanaEspera, cmdStop, visible);
 }
 
 void frmMultiEscrutinioMultiFichero::mostrarEstado(const QString& estado) { lblEstado->setText(estado); }

@@ -324,9 +324,16 @@ void frmEstadisticas::CargarFicheroEstadisticas(const QString& ruta) {
   // another operation on the draws it is filling, nor close the window.
   const TrabajoVentana trabajo(this);
   BloquearControles();
-  vx::CargarFicheroEstadisticas(datos_, ruta, plataforma_, [this](int32_t i) {
-    lblSorteosCargados->setText(QString::number(i));
-  });
+  try {
+    vx::CargarFicheroEstadisticas(datos_, ruta, plataforma_, [this](int32_t i) {
+      lblSorteosCargados->setText(QString::number(i));
+    });
+  } catch (...) {
+    // Unlocked while the guard stands, so that its end puts the focus back
+    // on a control; the caller reports the failure.
+    DesbloquearControles();
+    throw;
+  }
   DesbloquearControles();
   MostrarDatos();
 }

@@ -1,0 +1,286 @@
+// The works of the results, prize, statistics and previous-draws windows:
+// scrutinies and imports that hand control out through the desktop's pump,
+// and downloads from a results service on this machine, whose wait runs the
+// event loop.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <utility>
+
+#include "gui/catalogo_ventanas.h"
+#include "gui/comun/trabajo_ventana.h"
+#include "gui/filters/frmFiltroSORTEOSANTERIORES.h"
+#include "results/historico.h"
+#include "results/servidor_https.h"
+
+namespace vx::prueba {
+namespace {
+
+// Two PRIMITIVA draws with their prizes, as the service sends them.
+const QByteArray kDosSorteosPrimitiva = R"(<?xml version="1.0"?>
+<RESULTADOS><PRIMITIVA>
+<COMBINACIONES>
+<COMBINACION numeros="1,2,3,4,5,6,9,0" anio="2023" sorteo="1" dia="L"/>
+<COMBINACION numeros="10,20,30,40,45,49,1,3" anio="2023" sorteo="2" dia="J"/>
+</COMBINACIONES>
+<SORTEOS>
+<SORTEO anio="2023" sorteo="1" dia="L" fecha="02/01/2023" recaudacion="1000" bote="0">
+<ESCRUTINIO><CAT6 premio="100000" acertantes="1"/><CAT5C premio="5000" acertantes="2"/>
+<CAT5 premio="1000" acertantes="3"/><CAT4 premio="50" acertantes="40"/>
+<CAT3 premio="8" acertantes="500"/></ESCRUTINIO>
+</SORTEO>
+<SORTEO anio="2023" sorteo="2" dia="J" fecha="05/01/2023" recaudacion="2000" bote="0">
+<ESCRUTINIO><CAT6 premio="" acertantes=""/><CAT5C premio="6000" acertantes="1"/>
+<CAT5 premio="1100" acertantes="4"/><CAT4 premio="55" acertantes="41"/>
+<CAT3 premio="9" acertantes="501"/></ESCRUTINIO>
+</SORTEO>
+</SORTEOS></PRIMITIVA></RESULTADOS>)";
+
+// The results service, on this machine and a little slow, so that a download
+// waits in the event loop: the desktop fetches from it while this stands.
+class ServicioLento {
+ public:
+  explicit ServicioLento(PlataformaFalsa& plataforma) : plataforma_(plataforma) {
+    servidor_.cuerpo = kDosSorteosPrimitiva;
+    servidor_.retrasoMs = 30;
+    plataforma_.clienteHttpPropio = &cliente_;
+    plataforma_.setDireccionServicio(servidor_.direccion());
+  }
+  ~ServicioLento() { plataforma_.clienteHttpPropio = nullptr; }
+  ServicioLento(const ServicioLento&) = delete;
+  ServicioLento& operator=(const ServicioLento&) = delete;
+
+ private:
+  PlataformaFalsa& plataforma_;
+  ServidorHttpsPrueba servidor_;
+  ClienteHttpQt cliente_{ConfiguracionConfianza()};
+};
+
+// What the desktop's pump does is left out while the object stands: a step
+// that only sets the window up runs without handing control out, so the
+// keys reach the work that follows it.
+class SinBombeo {
+ public:
+  explicit SinBombeo(PlataformaConBombeo& plataforma)
+      : plataforma_(plataforma), bombeo_(std::exchange(plataforma.alBombear, nullptr)) {}
+  ~SinBombeo() { plataforma_.alBombear = std::move(bombeo_); }
+  SinBombeo(const SinBombeo&) = delete;
+  SinBombeo& operator=(const SinBombeo&) = delete;
+
+ private:
+  PlataformaConBombeo& plataforma_;
+  std::function<void()> bombeo_;
+};
+
+// A bet file of `apuestas` lines, chosen by the next file dialog.
+void ElegirFicheroApuestas(EntornoTrabajo& e, const QString& nombre, int apuestas,
+                           const QByteArray& linea = "01 02 03 04 05 06\r\n") {
+  const QString ruta = e.carpeta.filePath(nombre);
+  QFile f(ruta);
+  if (f.open(QIODevice::WriteOnly)) f.write(linea.repeated(apuestas));
+  e.plataforma.dialogos.push_back({true, {ruta}, 1});
+}
+
+// ------------------------------------------------------------ scrutiny
+
+// BONOLOTO bets need no reintegro; 5,000 of them let the scrutiny hand
+// control out once.
+constexpr int kApuestasQueBombean = PASO_BOMBEO_ESCRUTINIO;
+
+void PrepararEscrutinio(EntornoTrabajo& e) {
+  e.almacen.tipoJuego = QStringLiteral("BONOLOTO");
+  ElegirFicheroApuestas(e, QStringLiteral("apuestas.txt"), kApuestasQueBombean);
+}
+
+// The window opens on bet files, there being no final bets, once it is shown.
+void EsperarActivacion(frmEscrutar& v) {
+  for (int i = 0; i < 50 && !v.optModo[1]->isChecked(); ++i) QApplication::processEvents();
+}
+
+std::vector<TrabajoDelCatalogo> TrabajosEscrutar() {
+  std::vector<TrabajoDelCatalogo> t = {Trabajo<frmEscrutar>(
+      "Abrir una combinación",
+      [](EntornoTrabajo& e) {
+        e.almacen.tipoJuego = QStringLiteral("BONOLOTO");
+        ElegirFicheroApuestas(e, QStringLiteral("apuestas.txt"), 10);
+      },
+      [](frmEscrutar& v, EntornoTrabajo&) {
+        EsperarActivacion(v);
+        QTest::mouseClick(v.cmdDesdeFichero, Qt::LeftButton);
+      })};
+  // Every control that runs a scrutiny over the file loaded before.
+  struct Boton {
+    const char* nombre;
+    QWidget* (*de)(frmEscrutar&);
+  };
+  const Boton botones[] = {
+      {"Escrutar", [](frmEscrutar& v) -> QWidget* { return v.imgEscrutar; }},
+      {"Boletos premiados", [](frmEscrutar& v) -> QWidget* { return v.imgVerBoletosPremiados; }},
+      {"Inicializa todos los números", [](frmEscrutar& v) -> QWidget* { return v.imgININumeros; }},
+  };
+  for (const Boton& b : botones)
+    t.push_back(Trabajo<frmEscrutar>(b.nombre, PrepararEscrutinio,
+                                     [de = b.de](frmEscrutar& v, EntornoTrabajo& e) {
+                                       EsperarActivacion(v);
+                                       {
+                                         const SinBombeo sinBombeo(e.plataforma);
+                                         v.cmdDesdeFichero_Click();
+                                       }
+                                       QTest::mouseClick(de(v), Qt::LeftButton);
+                                     }));
+  return t;
+}
+
+// ------------------------------------------------------------ prizes
+
+std::vector<TrabajoDelCatalogo> TrabajosCalculadora() {
+  return {Trabajo<frmCalculadoraPremios>(
+      "Consultar por Fecha de Sorteo", {}, [](frmCalculadoraPremios& v, EntornoTrabajo& e) {
+        const ServicioLento servicio(e.plataforma);
+        v.txtDia->setText(QStringLiteral("05"));
+        v.txtMes->setText(QStringLiteral("01"));
+        v.txtAnio->setText(QStringLiteral("2023"));
+        QTest::mouseClick(v.cmdConsultarSorteo, Qt::LeftButton);
+      })};
+}
+
+std::vector<TrabajoDelCatalogo> TrabajosMultiEscrutinioEstadistico() {
+  using Ventana = frmMultiEscrutinioEstadistico;
+  // The draws and the bets are in before the scrutiny the player starts,
+  // which is the part of the work that shows the progress box.
+  auto escrutinio = [](const char* nombre, QPushButton* Ventana::*boton) {
+    TrabajoDelCatalogo t = Trabajo<Ventana>(
+        nombre,
+        [](EntornoTrabajo& e) { ElegirFicheroApuestas(e, QStringLiteral("apuestas.txt"), 3); },
+        [boton](Ventana& v, EntornoTrabajo& e) {
+          {
+            const ServicioLento servicio(e.plataforma);
+            v.cmdCargar_Click();
+          }
+          v.cmdDesdeFichero_Click();
+          QTest::mouseClick(v.*boton, Qt::LeftButton);
+        });
+    t.trabajando = [](QWidget& w, EntornoTrabajo&) {
+      return VentanaTrabaja(&w) && dynamic_cast<Ventana&>(w).picVentanaEspera->isVisible();
+    };
+    return t;
+  };
+  return {
+      Trabajo<Ventana>("Cargar desde Internet", {},
+                       [](Ventana& v, EntornoTrabajo& e) {
+                         const ServicioLento servicio(e.plataforma);
+                         QTest::mouseClick(v.cmdCargar, Qt::LeftButton);
+                       }),
+      Trabajo<Ventana>(
+          "Abrir una combinación",
+          [](EntornoTrabajo& e) { ElegirFicheroApuestas(e, QStringLiteral("apuestas.txt"), 3); },
+          [](Ventana& v, EntornoTrabajo&) {
+            QTest::mouseClick(v.cmdDesdeFichero, Qt::LeftButton);
+          }),
+      escrutinio("Escrutar", &Ventana::cmdEscrutar),
+      escrutinio("Ver Informe", &Ventana::imgVerInforme),
+  };
+}
+
+std::vector<TrabajoDelCatalogo> TrabajosMultiEscrutinioMultiFichero() {
+  using Ventana = frmMultiEscrutinioMultiFichero;
+  return {
+      Trabajo<Ventana>("Abrir un fichero de Sorteos",
+                       [](EntornoTrabajo& e) {
+                         ElegirFicheroApuestas(e, QStringLiteral("sorteos.txt"), 2);
+                       },
+                       [](Ventana& v, EntornoTrabajo&) {
+                         QTest::mouseClick(v.cmdDesdeFicheroSORTEOS, Qt::LeftButton);
+                       }),
+      Trabajo<Ventana>("Escrutar",
+                       [](EntornoTrabajo& e) {
+                         ElegirFicheroApuestas(e, QStringLiteral("sorteos.txt"), 2);
+                         ElegirFicheroApuestas(e, QStringLiteral("a.txt"), 3);
+                         ElegirFicheroApuestas(e, QStringLiteral("b.txt"), 3,
+                                               "01 02 03 04 05 07\r\n");
+                       },
+                       [](Ventana& v, EntornoTrabajo& e) {
+                         {
+                           const SinBombeo sinBombeo(e.plataforma);
+                           v.cmdDesdeFicheroSORTEOS_Click();
+                         }
+                         v.cmdADD_Click();
+                         v.cmdADD_Click();
+                         QTest::mouseClick(v.imgEscrutar, Qt::LeftButton);
+                       }),
+  };
+}
+
+// ------------------------------------------------------------ statistics
+
+std::vector<TrabajoDelCatalogo> TrabajosEstadisticas() {
+  return {
+      Trabajo<frmEstadisticas>(
+          "Abrir fichero de estadísticas",
+          [](EntornoTrabajo& e) {
+            // Enough draws for the load to hand control out once.
+            QByteArray texto;
+            for (int i = 0; i < 3000; ++i)
+              texto += QStringLiteral("01,02,03,04,05,06,07,08 %1 %2 J\r\n")
+                           .arg(1985 + i / 100)
+                           .arg(i % 100 + 1)
+                           .toLatin1();
+            const QString ruta = e.carpeta.filePath(QStringLiteral("sorteos.txt"));
+            QFile f(ruta);
+            if (f.open(QIODevice::WriteOnly)) f.write(texto);
+            e.plataforma.dialogos.push_back({true, {ruta}, 1});
+          },
+          [](frmEstadisticas& v, EntornoTrabajo&) {
+            QTest::mouseClick(v.cmdAbrirEstadisticas, Qt::LeftButton);
+          }),
+      Trabajo<frmEstadisticas>("Actualizar fichero desde Internet",
+                               [](EntornoTrabajo& e) {
+                                 e.plataforma.respuestas = {true};  // create the local file
+                               },
+                               [](frmEstadisticas& v, EntornoTrabajo& e) {
+                                 const ServicioLento servicio(e.plataforma);
+                                 QTest::mouseClick(v.cmdActualizar, Qt::LeftButton);
+                               }),
+  };
+}
+
+// ------------------------------------------------------------ previous draws
+
+std::vector<TrabajoDelCatalogo> TrabajosSorteosAnteriores() {
+  return {Trabajo<frmFiltroSORTEOSANTERIORES>(
+      "Cargar", {}, [](frmFiltroSORTEOSANTERIORES& v, EntornoTrabajo& e) {
+        // The download as the application wires it, through the service; the
+        // hook is program-wide, so it is left as it was found.
+        auto& gancho = frmFiltroSORTEOSANTERIORES::cargarHistorico();
+        const auto antes = std::exchange(gancho, [](Almacen& a, Plataforma& p, const QString&) {
+          return CargarHistoricoSorteos(a, p).correcta;
+        });
+        {
+          const ServicioLento servicio(e.plataforma);
+          QTest::mouseClick(v.cmdCargar, Qt::LeftButton);
+        }
+        gancho = antes;
+      })};
+}
+
+}  // namespace
+
+TrabajosPorVentana TrabajosResultados() {
+  return {
+      {"frmEscrutar", TrabajosEscrutar()},
+      {"frmCalculadoraPremios", TrabajosCalculadora()},
+      {"frmMultiEscrutinioEstadistico", TrabajosMultiEscrutinioEstadistico()},
+      {"frmMultiEscrutinioMultiFichero", TrabajosMultiEscrutinioMultiFichero()},
+      {"frmEstadisticas", TrabajosEstadisticas()},
+      {"ventana de la fila " + std::to_string(FILA_SORTEOSANTERIORES), TrabajosSorteosAnteriores()},
+  };
+}
+
+}  // namespace vx::prueba
