@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QTest>
 #include <QTimer>
 
@@ -59,6 +60,14 @@ TEST(TeclasTrabajando, ningunaLlegaAUnControlQueNoSeVeNiCierraLaVentana) {
           QTest::keyClick(destino, tecla);
           EXPECT_TRUE(ventana->isVisible()) << QTest::toString(tecla);
         }
+        // Nor does the program itself close the window under its work.
+        EXPECT_FALSE(ventana->close());
+        if (auto* dialogo = qobject_cast<QDialog*>(ventana.get())) {
+          dialogo->reject();
+          dialogo->accept();
+          dialogo->done(QDialog::Rejected);
+        }
+        EXPECT_TRUE(ventana->isVisible());
       });
       espia.start();
       trabajo.empezar(*ventana, e);
@@ -83,7 +92,9 @@ TEST(TeclasTrabajando, ningunaLlegaAUnControlQueNoSeVeNiCierraLaVentana) {
       }
     }
   }
-  EXPECT_GE(trabajos, 3);
+  // Every window that works while it hands control out: main, processing,
+  // guarantees, the results windows, statistics, previous draws and tools.
+  EXPECT_GE(trabajos, 28);
 }
 
 }  // namespace

@@ -426,6 +426,12 @@ void frmGarantiasTOTAL::reject() {
   if (cierrePorVolver_) QDialog::reject();
 }
 
+// QDialog's own end does not go through the close event the work guard
+// refuses; a run still writes into the window.
+void frmGarantiasTOTAL::done(int resultado) {
+  if (!VentanaTrabaja(this)) QDialog::done(resultado);
+}
+
 void MostrarGarantias(Almacen& almacen, Plataforma& plataforma, QWidget* padre) {
   frmGarantiasTOTAL ventana(almacen, plataforma, padre);
   ventana.exec();

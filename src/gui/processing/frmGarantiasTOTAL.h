@@ -86,6 +86,7 @@ class frmGarantiasTOTAL : public QDialog, public ControlEjecucionGarantias {
  protected:
   void closeEvent(QCloseEvent* evento) override;
   void reject() override;
+  void done(int resultado) override;
 
  private:
   void Form_Load();

@@ -68,6 +68,12 @@ void VentanaHerramienta::reject() {
   if (!cierreSoloConVolver_ || cerrando_) QDialog::reject();
 }
 
+// QDialog's own end does not go through the close event the work guard
+// refuses; a work still writes into the window.
+void VentanaHerramienta::done(int resultado) {
+  if (!VentanaTrabaja(this)) QDialog::done(resultado);
+}
+
 void VentanaHerramienta::PonerMarca(QLabel* etiqueta, bool marcada) {
   const QVariant actual = etiqueta->property("marcado");
   if (actual.isValid() && actual.toBool() == marcada) return;

@@ -72,6 +72,7 @@ class VentanaHerramienta : public QDialog {
 
   void closeEvent(QCloseEvent* evento) override;
   void reject() override;
+  void done(int resultado) override;
 
   Almacen& almacen;
   Plataforma& plataforma;
