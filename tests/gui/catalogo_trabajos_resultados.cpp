@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "gui/catalogo_ventanas.h"
+#include "gui/estadisticas_apoyo.h"
 #include "gui/comun/trabajo_ventana.h"
 #include "gui/filters/frmFiltroSORTEOSANTERIORES.h"
 #include "results/historico.h"
@@ -24,31 +25,17 @@ namespace vx::prueba {
 namespace {
 
 // Two PRIMITIVA draws with their prizes, as the service sends them.
-const QByteArray kDosSorteosPrimitiva = R"(<?xml version="1.0"?>
-<RESULTADOS><PRIMITIVA>
-<COMBINACIONES>
-<COMBINACION numeros="1,2,3,4,5,6,9,0" anio="2023" sorteo="1" dia="L"/>
-<COMBINACION numeros="10,20,30,40,45,49,1,3" anio="2023" sorteo="2" dia="J"/>
-</COMBINACIONES>
-<SORTEOS>
-<SORTEO anio="2023" sorteo="1" dia="L" fecha="02/01/2023" recaudacion="1000" bote="0">
-<ESCRUTINIO><CAT6 premio="100000" acertantes="1"/><CAT5C premio="5000" acertantes="2"/>
-<CAT5 premio="1000" acertantes="3"/><CAT4 premio="50" acertantes="40"/>
-<CAT3 premio="8" acertantes="500"/></ESCRUTINIO>
-</SORTEO>
-<SORTEO anio="2023" sorteo="2" dia="J" fecha="05/01/2023" recaudacion="2000" bote="0">
-<ESCRUTINIO><CAT6 premio="" acertantes=""/><CAT5C premio="6000" acertantes="1"/>
-<CAT5 premio="1100" acertantes="4"/><CAT4 premio="55" acertantes="41"/>
-<CAT3 premio="9" acertantes="501"/></ESCRUTINIO>
-</SORTEO>
-</SORTEOS></PRIMITIVA></RESULTADOS>)";
+QByteArray RespuestaDelServicio() {
+  QFile f(QStringLiteral(VX_FIXTURES "/respuesta_servicio_pequena.xml"));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 // The results service, on this machine and a little slow, so that a download
 // waits in the event loop: the desktop fetches from it while this stands.
 class ServicioLento {
  public:
   explicit ServicioLento(PlataformaFalsa& plataforma) : plataforma_(plataforma) {
-    servidor_.cuerpo = kDosSorteosPrimitiva;
+    servidor_.cuerpo = RespuestaDelServicio();
     servidor_.retrasoMs = 30;
     plataforma_.clienteHttpPropio = &cliente_;
     plataforma_.setDireccionServicio(servidor_.direccion());
@@ -144,9 +131,9 @@ std::vector<TrabajoDelCatalogo> TrabajosCalculadora() {
   return {Trabajo<frmCalculadoraPremios>(
       "Consultar por Fecha de Sorteo", {}, [](frmCalculadoraPremios& v, EntornoTrabajo& e) {
         const ServicioLento servicio(e.plataforma);
-        v.txtDia->setText(QStringLiteral("05"));
-        v.txtMes->setText(QStringLiteral("01"));
-        v.txtAnio->setText(QStringLiteral("2023"));
+        v.txtDia->setText(QStringLiteral("08"));
+        v.txtMes->setText(QStringLiteral("02"));
+        v.txtAnio->setText(QStringLiteral("2024"));
         QTest::mouseClick(v.cmdConsultarSorteo, Qt::LeftButton);
       })};
 }
@@ -226,15 +213,9 @@ std::vector<TrabajoDelCatalogo> TrabajosEstadisticas() {
           "Abrir fichero de estadísticas",
           [](EntornoTrabajo& e) {
             // Enough draws for the load to hand control out once.
-            QByteArray texto;
-            for (int i = 0; i < 3000; ++i)
-              texto += QStringLiteral("01,02,03,04,05,06,07,08 %1 %2 J\r\n")
-                           .arg(1985 + i / 100)
-                           .arg(i % 100 + 1)
-                           .toLatin1();
             const QString ruta = e.carpeta.filePath(QStringLiteral("sorteos.txt"));
             QFile f(ruta);
-            if (f.open(QIODevice::WriteOnly)) f.write(texto);
+            if (f.open(QIODevice::WriteOnly)) f.write(SorteosEstadisticas(3000));
             e.plataforma.dialogos.push_back({true, {ruta}, 1});
           },
           [](frmEstadisticas& v, EntornoTrabajo&) {

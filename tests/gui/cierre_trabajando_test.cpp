@@ -22,6 +22,7 @@
 
 #include "core/almacen.h"
 #include "gui/aplicacion.h"
+#include "gui/estadisticas_apoyo.h"
 #include "gui/main/frmPrincipal.h"
 #include "gui/tools/frmEstadisticas.h"
 #include "gui/principal_apoyo.h"
@@ -87,13 +88,8 @@ class CierreConTrabajo : public prueba::PruebaPrincipal<> {
 TEST_F(CierreConTrabajo, duranteLaCargaDelFicheroElProgramaEsperaALaVentana) {
   QTemporaryDir dir;
   const QString ruta = dir.filePath(QStringLiteral("sorteos.txt"));
-  QByteArray texto = "\r\n";
   const int kSorteos = 10000;
-  for (int i = 0; i < kSorteos; ++i)
-    texto += QStringLiteral("01,02,03,04,05,06,07,08 %1 %2 J\r\n")
-                 .arg(1985 + i / 100)
-                 .arg(i % 100 + 1)
-                 .toLatin1();
+  const QByteArray texto = "\r\n" + prueba::SorteosEstadisticas(kSorteos);
   QFile fichero(ruta);
   ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
   ASSERT_EQ(fichero.write(texto), texto.size());

@@ -25,6 +25,7 @@
 #include <new>
 
 #include "core/almacen.h"
+#include "gui/estadisticas_apoyo.h"
 #include "gui/main/etiqueta_pulsable.h"
 #include "gui/main/frmPrincipal.h"
 #include "gui/tools/frmEstadisticas.h"
@@ -276,12 +277,7 @@ TEST(CargaEstadisticasFallida, dejaLaVentanaLibreYElFocoEnUnControl) {
   almacen.tipoJuego = QStringLiteral("PRIMITIVA");
   PlataformaSinMemoria plataforma;
   // Enough draws for the load to hand control out.
-  QByteArray texto;
-  for (int i = 0; i < 3000; ++i)
-    texto += QStringLiteral("01,02,03,04,05,06,07,08 %1 %2 J\r\n")
-                 .arg(1985 + i / 100)
-                 .arg(i % 100 + 1)
-                 .toLatin1();
+  const QByteArray texto = prueba::SorteosEstadisticas(3000);
   const QString ruta = QDir(plataforma.carpetaPrograma()).filePath("sorteos.txt");
   QFile f(ruta);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
