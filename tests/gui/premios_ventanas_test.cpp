@@ -446,17 +446,26 @@ struct PlataformaConBombeo : prueba::PlataformaFalsa {
   }
 };
 
-TEST(VentanaMultiEscrutinioMultiFichero, detenerUnFicheroSigueConElSiguiente) {
-  Entorno e;
-  PlataformaConBombeo plataforma;
-  const QString sorteos = e.Fichero(QStringLiteral("s.txt"), "01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n");
+// Two draws loaded, and two files of one bet each to scrutinise; the path
+// of the second.
+QString DosSorteosYDosFicheros(Entorno& e, prueba::PlataformaFalsa& plataforma,
+                               frmMultiEscrutinioMultiFichero& v) {
+  const QString sorteos =
+      e.Fichero(QStringLiteral("s.txt"), "01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n");
   const QString a = e.Fichero(QStringLiteral("a.txt"), "01 02 03 04 05 06\r\n");
   const QString b = e.Fichero(QStringLiteral("b.txt"), "01 02 03 04 05 07\r\n");
-  frmMultiEscrutinioMultiFichero v(e.almacen, plataforma);
   plataforma.dialogos.push_back({true, {sorteos}, 1});
   v.cmdDesdeFicheroSORTEOS_Click();
   plataforma.dialogos.push_back({true, {a, b}, 2});
   v.cmdADD_Click();
+  return b;
+}
+
+TEST(VentanaMultiEscrutinioMultiFichero, detenerUnFicheroSigueConElSiguiente) {
+  Entorno e;
+  PlataformaConBombeo plataforma;
+  frmMultiEscrutinioMultiFichero v(e.almacen, plataforma);
+  DosSorteosYDosFicheros(e, plataforma, v);
   v.chkTipoListadoPremios->setChecked(true);
   // Stop the first file while its progress box is up; the stop button is the
   // one control that still acts.
@@ -483,15 +492,8 @@ TEST(VentanaMultiEscrutinioMultiFichero, detenerUnFicheroSigueConElSiguiente) {
 TEST(VentanaMultiEscrutinioMultiFichero, trasDetenerConElRatonNingunaTeclaLlegaAlBotonOculto) {
   Entorno e;
   PlataformaConBombeo plataforma;
-  const QString sorteos =
-      e.Fichero(QStringLiteral("s.txt"), "01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n");
-  const QString a = e.Fichero(QStringLiteral("a.txt"), "01 02 03 04 05 06\r\n");
-  const QString b = e.Fichero(QStringLiteral("b.txt"), "01 02 03 04 05 07\r\n");
   frmMultiEscrutinioMultiFichero v(e.almacen, plataforma);
-  plataforma.dialogos.push_back({true, {sorteos}, 1});
-  v.cmdDesdeFicheroSORTEOS_Click();
-  plataforma.dialogos.push_back({true, {a, b}, 2});
-  v.cmdADD_Click();
+  const QString segundo = DosSorteosYDosFicheros(e, plataforma, v);
   v.show();
   v.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
@@ -527,7 +529,7 @@ TEST(VentanaMultiEscrutinioMultiFichero, trasDetenerConElRatonNingunaTeclaLlegaA
   const QStringList filas = v.informe().split(QStringLiteral("\r\n"));
   ASSERT_EQ(filas.size(), 4) << v.informe().toStdString();
   EXPECT_TRUE(filas[1].contains(PROCESO_DETENIDO)) << filas[1].toStdString();
-  EXPECT_EQ(filas[2], InicioFilaResumen(b, 1) + TotalesFilaResumen({0, 1, 0, 0, 0, 1, 0}));
+  EXPECT_EQ(filas[2], InicioFilaResumen(segundo, 1) + TotalesFilaResumen({0, 1, 0, 0, 0, 1, 0}));
   EXPECT_FALSE(v.cmdStop->isVisible());
   EXPECT_EQ(QApplication::focusWidget(), v.imgEscrutar);
 }
