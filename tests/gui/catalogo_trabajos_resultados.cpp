@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,7 +15,6 @@
 
 #include "gui/catalogo_ventanas.h"
 #include "gui/estadisticas_apoyo.h"
-#include "gui/comun/trabajo_ventana.h"
 #include "gui/filters/frmFiltroSORTEOSANTERIORES.h"
 #include "results/historico.h"
 #include "results/servidor_https.h"
@@ -48,22 +46,6 @@ class ServicioLento {
   PlataformaFalsa& plataforma_;
   ServidorHttpsPrueba servidor_;
   ClienteHttpQt cliente_{ConfiguracionConfianza()};
-};
-
-// What the desktop's pump does is left out while the object stands: a step
-// that only sets the window up runs without handing control out, so the
-// keys reach the work that follows it.
-class SinBombeo {
- public:
-  explicit SinBombeo(PlataformaConBombeo& plataforma)
-      : plataforma_(plataforma), bombeo_(std::exchange(plataforma.alBombear, nullptr)) {}
-  ~SinBombeo() { plataforma_.alBombear = std::move(bombeo_); }
-  SinBombeo(const SinBombeo&) = delete;
-  SinBombeo& operator=(const SinBombeo&) = delete;
-
- private:
-  PlataformaConBombeo& plataforma_;
-  std::function<void()> bombeo_;
 };
 
 // A bet file of `apuestas` lines, chosen by the next file dialog.
@@ -113,15 +95,13 @@ std::vector<TrabajoDelCatalogo> TrabajosEscrutar() {
       {"Inicializa todos los números", [](frmEscrutar& v) -> QWidget* { return v.imgININumeros; }},
   };
   for (const Boton& b : botones)
-    t.push_back(Trabajo<frmEscrutar>(b.nombre, PrepararEscrutinio,
-                                     [de = b.de](frmEscrutar& v, EntornoTrabajo& e) {
-                                       EsperarActivacion(v);
-                                       {
-                                         const SinBombeo sinBombeo(e.plataforma);
-                                         v.cmdDesdeFichero_Click();
-                                       }
-                                       QTest::mouseClick(de(v), Qt::LeftButton);
-                                     }));
+    t.push_back(Trabajo<frmEscrutar>(
+        b.nombre, PrepararEscrutinio,
+        [](frmEscrutar& v, EntornoTrabajo&) {
+          EsperarActivacion(v);
+          v.cmdDesdeFichero_Click();
+        },
+        [de = b.de](frmEscrutar& v, EntornoTrabajo&) { QTest::mouseClick(de(v), Qt::LeftButton); }));
   return t;
 }
 
@@ -140,24 +120,19 @@ std::vector<TrabajoDelCatalogo> TrabajosCalculadora() {
 
 std::vector<TrabajoDelCatalogo> TrabajosMultiEscrutinioEstadistico() {
   using Ventana = frmMultiEscrutinioEstadistico;
-  // The draws and the bets are in before the scrutiny the player starts,
-  // which is the part of the work that shows the progress box.
+  // The draws and the bets are in before the scrutiny the player starts.
   auto escrutinio = [](const char* nombre, QPushButton* Ventana::*boton) {
-    TrabajoDelCatalogo t = Trabajo<Ventana>(
+    return Trabajo<Ventana>(
         nombre,
         [](EntornoTrabajo& e) { ElegirFicheroApuestas(e, QStringLiteral("apuestas.txt"), 3); },
-        [boton](Ventana& v, EntornoTrabajo& e) {
+        [](Ventana& v, EntornoTrabajo& e) {
           {
             const ServicioLento servicio(e.plataforma);
             v.cmdCargar_Click();
           }
           v.cmdDesdeFichero_Click();
-          QTest::mouseClick(v.*boton, Qt::LeftButton);
-        });
-    t.trabajando = [](QWidget& w, EntornoTrabajo&) {
-      return VentanaTrabaja(&w) && dynamic_cast<Ventana&>(w).picVentanaEspera->isVisible();
-    };
-    return t;
+        },
+        [boton](Ventana& v, EntornoTrabajo&) { QTest::mouseClick(v.*boton, Qt::LeftButton); });
   };
   return {
       Trabajo<Ventana>("Cargar desde Internet", {},
@@ -193,13 +168,12 @@ std::vector<TrabajoDelCatalogo> TrabajosMultiEscrutinioMultiFichero() {
                          ElegirFicheroApuestas(e, QStringLiteral("b.txt"), 3,
                                                "01 02 03 04 05 07\r\n");
                        },
-                       [](Ventana& v, EntornoTrabajo& e) {
-                         {
-                           const SinBombeo sinBombeo(e.plataforma);
-                           v.cmdDesdeFicheroSORTEOS_Click();
-                         }
+                       [](Ventana& v, EntornoTrabajo&) {
+                         v.cmdDesdeFicheroSORTEOS_Click();
                          v.cmdADD_Click();
                          v.cmdADD_Click();
+                       },
+                       [](Ventana& v, EntornoTrabajo&) {
                          QTest::mouseClick(v.imgEscrutar, Qt::LeftButton);
                        }),
   };

@@ -68,14 +68,15 @@ QWidget* VentanaTrabajando() {
   return nullptr;
 }
 
-void BloquearControl(QWidget* control, bool ocultar) {
-  control->setEnabled(false);
-  if (ocultar) control->hide();
-}
-
-void DesbloquearControl(QWidget* control) {
-  control->show();
-  control->setEnabled(true);
+void MostrarControl(QWidget* control, bool visible, QWidget* caja) {
+  QWidget* visto = caja ? caja : control;
+  if (visible) {
+    visto->show();
+    control->setEnabled(true);
+  } else {
+    control->setEnabled(false);
+    visto->hide();
+  }
 }
 
 }  // namespace vx

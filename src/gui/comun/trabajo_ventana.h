@@ -48,10 +48,10 @@ QWidget* VentanaTrabajando();
 // `focoAntes`, or else to the first control of the tab order that can take it.
 void DevolverFoco(QWidget* ventana, QWidget* focoAntes);
 
-// Locks a control for a work: disabled, so that neither a click nor a key
-// reaches it and the focus leaves it, and then hidden when `ocultar`.
-void BloquearControl(QWidget* control, bool ocultar = false);
-// Undoes BloquearControl: shown, then enabled.
-void DesbloquearControl(QWidget* control);
+// Shows or hides `control`, or the box `caja` it stands in (a stop button in
+// its progress box). The control is enabled only while it is seen: it is
+// disabled before it hides, so that the focus leaves it, since a hidden
+// control that keeps the focus still takes a key.
+void MostrarControl(QWidget* control, bool visible, QWidget* caja = nullptr);
 
 }  // namespace vx

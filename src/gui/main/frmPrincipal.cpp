@@ -512,7 +512,9 @@ void frmPrincipal::MostrarMarcas() {
 // whether a long operation holds the window.
 void frmPrincipal::AplicarEstadoControles() {
   const bool libre = Libre();
-  if (libreAntes_ && !libre) focoAntesDelBloqueo_ = focusWidget();
+  // The toolbar shows whether the window was free when last set.
+  const bool estabaLibre = lblMenu[0]->isEnabledTo(this);
+  if (estabaLibre && !libre) focoAntesDelBloqueo_ = focusWidget();
   const bool importado = almacen_.tipoPronostico == kPronosticoDesdeArchivo;
   const bool bonoloto = almacen_.tipoJuego == kBONOLOTO;
   const bool eurodreams = almacen_.tipoJuego == kEURODREAMS;
@@ -540,8 +542,7 @@ void frmPrincipal::AplicarEstadoControles() {
   ActualizarMenus();
   // The lock cleared the focus; once free, the player's keys go on where they
   // were.
-  if (libre && !libreAntes_) DevolverFoco(this, focoAntesDelBloqueo_);
-  libreAntes_ = libre;
+  if (libre && !estabaLibre) DevolverFoco(this, focoAntesDelBloqueo_);
 }
 
 void frmPrincipal::BloquearControles() {

@@ -229,7 +229,6 @@ class frmPrincipal : public QMainWindow, public VistaBase {
   QGridLayout* rejillaReintegros_ = nullptr;
   int tipoCombinacionAnterior_ = 0;
   bool bloqueado_ = false;
-  bool libreAntes_ = true;                 // Libre() when the controls were last set
   QPointer<QWidget> focoAntesDelBloqueo_;  // where the focus was when the lock began
   bool cierrePorPrograma_ = false;
   QSize tamanoConTodasLasFilas_;

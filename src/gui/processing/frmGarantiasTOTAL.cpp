@@ -237,7 +237,7 @@ void frmGarantiasTOTAL::ConstruirProgreso() {
   QSizePolicy politica = picVentanaGarantias->sizePolicy();
   politica.setRetainSizeWhenHidden(true);
   picVentanaGarantias->setSizePolicy(politica);
-  OcultarProgreso();
+  MostrarControl(cmdStop, false, picVentanaGarantias);
 }
 
 void frmGarantiasTOTAL::ConstruirVisor() {
@@ -332,7 +332,7 @@ void frmGarantiasTOTAL::imgGarantiasExtendidas_Click() {
   mostrarTituloProgreso(QString());
   mostrarProgreso(0);
   txtMiniGarantias->setPlainText(ParaCaja(CalcularMiniGarantias(almacen_, plataforma_, *this, 6)));
-  OcultarProgreso();
+  MostrarControl(cmdStop, false, picVentanaGarantias);
   // The other controls stay locked while the viewer is open; its "X" takes
   // the focus from the stop button that goes.
   areaResultados_->setCurrentWidget(picVisorMiniGarantias);
@@ -353,20 +353,8 @@ void frmGarantiasTOTAL::imgVolver_Click() {
   accept();
 }
 
-// The stop button comes and goes with the progress box, enabled only while it
-// is seen, so the focus never stays on it hidden.
-void frmGarantiasTOTAL::MostrarProgreso() {
-  picVentanaGarantias->show();
-  cmdStop->setEnabled(true);
-}
-
-void frmGarantiasTOTAL::OcultarProgreso() {
-  cmdStop->setEnabled(false);
-  picVentanaGarantias->hide();
-}
-
 void frmGarantiasTOTAL::BloquearControles() {
-  MostrarProgreso();
+  MostrarControl(cmdStop, true, picVentanaGarantias);
   for (QWidget* w : std::initializer_list<QWidget*>{txtResumen, picOpciones, cboTipoGarantias,
                                                     imgCalcularGarantias, imgVerInformeTabulado,
                                                     imgVolver, imgGarantiasExtendidas})
@@ -374,7 +362,7 @@ void frmGarantiasTOTAL::BloquearControles() {
 }
 
 void frmGarantiasTOTAL::DesbloquearControles() {
-  OcultarProgreso();
+  MostrarControl(cmdStop, false, picVentanaGarantias);
   for (QWidget* w : std::initializer_list<QWidget*>{txtResumen, picOpciones, cboTipoGarantias,
                                                     imgCalcularGarantias, imgVerInformeTabulado,
                                                     imgVolver, imgGarantiasExtendidas})

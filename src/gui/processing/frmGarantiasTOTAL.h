@@ -73,8 +73,6 @@ class frmGarantiasTOTAL : public QDialog, public ControlEjecucionGarantias {
   // The only way out for the user.
   void imgVolver_Click();
 
-  void MostrarProgreso();
-  void OcultarProgreso();
   void BloquearControles();
   void DesbloquearControles();
 

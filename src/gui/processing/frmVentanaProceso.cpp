@@ -111,7 +111,7 @@ void frmVentanaProceso::ConstruirControles() {
   connect(imgVerPorcentajes, &QPushButton::clicked, this, [this] { imgVerPorcentajes_Click(); });
   connect(imgVolver, &QPushButton::clicked, this, [this] { imgVolver_Click(); });
   connect(imgDetener, &QPushButton::clicked, this, [this] { imgDetener_Click(); });
-  BloquearControl(imgDetener, true);
+  MostrarControl(imgDetener, false);
 
   auto* botones = new QHBoxLayout;
   botones->addWidget(imgCalcular);
@@ -268,7 +268,7 @@ void frmVentanaProceso::Ejecutar() {
   // The adjustment also follows a run that ended on its first cycle (which
   // counts no cycle): what matters is that the run wrote a result.
   if (almacen_.apuestasExactas == 1 && motor_->resultadoEscrito()) {
-    BloquearControl(imgDetener, true);
+    MostrarControl(imgDetener, false);
     mostrarBarra(0);
     motor_->AjustarApuestas();
     motor_->MostrarPorcentajesDespues();
@@ -286,9 +286,9 @@ std::array<QWidget*, 5> frmVentanaProceso::BotonesEnReposo() const {
 void frmVentanaProceso::BloquearControles() {
   mostrarBarra(0);
   mostrarCiclos(QStringLiteral("0"));
-  DesbloquearControl(imgDetener);
+  MostrarControl(imgDetener, true);
   imgDetener->setFocus(Qt::OtherFocusReason);
-  for (QWidget* w : BotonesEnReposo()) BloquearControl(w, true);
+  for (QWidget* w : BotonesEnReposo()) MostrarControl(w, false);
 }
 
 void frmVentanaProceso::DesbloquearControles() {
@@ -296,8 +296,8 @@ void frmVentanaProceso::DesbloquearControles() {
   detener = true;
   // Stop goes first, taking the focus with it; the run's end puts the focus
   // back on the button the run was started from.
-  BloquearControl(imgDetener, true);
-  for (QWidget* w : BotonesEnReposo()) DesbloquearControl(w);
+  MostrarControl(imgDetener, false);
+  for (QWidget* w : BotonesEnReposo()) MostrarControl(w, true);
 }
 
 // ------------------------------------------------------------------ buttons
@@ -316,7 +316,7 @@ void frmVentanaProceso::imgCalculoDefinitivo_Click() {
 
 void frmVentanaProceso::imgDetener_Click() {
   detener = true;
-  BloquearControl(imgDetener, true);
+  MostrarControl(imgDetener, false);
 }
 
 void frmVentanaProceso::imgVolver_Click() { Cerrar(); }
@@ -369,7 +369,7 @@ void frmVentanaProceso::closeEvent(QCloseEvent* evento) {
 }
 
 void frmVentanaProceso::reject() {
-  if (cierrePermitido_ && !VentanaTrabaja(this)) QDialog::reject();
+  if (cierrePermitido_) QDialog::reject();
 }
 
 void frmVentanaProceso::done(int resultado) {

@@ -302,11 +302,11 @@ std::optional<ResultadoEscrutinioHistorico> frmMultiEscrutinioEstadistico::Escru
   const TrabajoVentana trabajo(this);
   MostrarDatos(QString());
   lblProgressBar->setValue(0);
-  MostrarCajaProgreso(picVentanaEspera, cmdStop, true);
+  MostrarControl(cmdStop, true, picVentanaEspera);
   BloquearControles();
   ResultadoEscrutinioHistorico r =
       EscrutarSorteosHistoricos(plataforma_, *this, sorteos_, n, apuestasCargadas_, m, consulta);
-  MostrarCajaProgreso(picVentanaEspera, cmdStop, false);
+  MostrarControl(cmdStop, false, picVentanaEspera);
   DesbloquearControles();
   return r;
 }

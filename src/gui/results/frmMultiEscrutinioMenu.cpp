@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "gui/comun/trabajo_ventana.h"
 #include "gui/main/frmPrincipal.h"
 #include "gui/results/frmMultiEscrutinioEstadistico.h"
 #include "gui/results/frmMultiEscrutinioMultiFichero.h"
@@ -47,19 +48,8 @@ CajaProgreso CrearCajaProgreso(QWidget* padre) {
   QSizePolicy politica = c.picVentanaEspera->sizePolicy();
   politica.setRetainSizeWhenHidden(true);
   c.picVentanaEspera->setSizePolicy(politica);
-  MostrarCajaProgreso(c.picVentanaEspera, c.cmdStop, false);
+  MostrarControl(c.cmdStop, false, c.picVentanaEspera);
   return c;
-}
-
-void MostrarCajaProgreso(QFrame* picVentanaEspera, QPushButton* cmdStop, bool visible) {
-  if (visible) {
-    picVentanaEspera->show();
-    cmdStop->setEnabled(true);
-  } else {
-    // Disabled first, so that the focus leaves it while it is still seen.
-    cmdStop->setEnabled(false);
-    picVentanaEspera->hide();
-  }
 }
 
 }  // namespace vx

@@ -27,8 +27,5 @@ struct CajaProgreso {
   QPushButton* cmdStop = nullptr;
 };
 CajaProgreso CrearCajaProgreso(QWidget* padre);
-// Shows or hides the box. Its stop button is enabled only while it is seen:
-// hidden with the focus on it, it would still take a key.
-void MostrarCajaProgreso(QFrame* picVentanaEspera, QPushButton* cmdStop, bool visible);
 
 }  // namespace vx

@@ -277,7 +277,7 @@ void frmMultiEscrutinioMultiFichero::mostrarBarra(int ancho) {
 void frmMultiEscrutinioMultiFichero::mostrarProgreso(bool visible, const QString& titulo) {
   lbltituloProgress->setText(titulo);
   lblProgressBar->setValue(0);
-  MostrarCajaProgreso(picVentanaEspera, cmdStop, visible);
+  MostrarControl(cmdStop, visible, picVentanaEspera);
 }
 
 void frmMultiEscrutinioMultiFichero::mostrarEstado(const QString& estado) { lblEstado->setText(estado); }
